@@ -1,0 +1,8 @@
+#include "design/design.hpp"
+
+namespace dorvane {
+
+// Front channel and heads. Not built yet.
+void FCHANN(State&, RunValues&) {}
+
+}  // namespace dorvane

@@ -1,0 +1,239 @@
+#include "host/binding.hpp"
+
+#include <utility>
+#include <vector>
+
+namespace dorvane::binding {
+
+namespace {
+
+using automation::VarType;
+
+// The arguments of one host call, gathered in the method's order and handed
+// to the platform last-first.
+class HostCall {
+ public:
+  HostCall& i2(int16_t v) {
+    args_.push_back(Variant::makeI2(v));
+    return *this;
+  }
+  HostCall& i4(int32_t v) {
+    args_.push_back(Variant::makeI4(v));
+    return *this;
+  }
+  HostCall& r8(double v) {
+    args_.push_back(Variant::makeR8(v));
+    return *this;
+  }
+  // A text goes without its trailing blanks; leading blanks stay.
+  HostCall& text(std::string_view s) {
+    args_.push_back(Variant::makeBStr(automation::toWide(trimRight(s))));
+    return *this;
+  }
+  // The host sees the caller's own variant and may change it.
+  HostCall& byRef(Variant& v) {
+    args_.push_back(Variant::makeRef(v));
+    return *this;
+  }
+
+  // A method without a result.
+  int32_t run(ObjRef object, int32_t dispatchNumber) {
+    std::vector<Variant> lastFirst(args_.rbegin(), args_.rend());
+    return automation::invoke(object, dispatchNumber, lastFirst, nullptr);
+  }
+
+  // A method with a result: on success `out` holds the result converted to
+  // `type`; on failure `out` is untouched and the status is the call's or,
+  // when the call succeeded but its result does not convert, the
+  // conversion's.
+  int32_t run(ObjRef object, int32_t dispatchNumber, VarType type, Variant& out) {
+    std::vector<Variant> lastFirst(args_.rbegin(), args_.rend());
+    Variant result;
+    const int32_t status = automation::invoke(object, dispatchNumber, lastFirst, &result);
+    if (status < 0) return status;
+    if (result.type != type) {
+      const int32_t converted = automation::changeType(result, type);
+      if (converted < 0) return converted;
+    }
+    out = std::move(result);
+    return status;
+  }
+
+ private:
+  std::vector<Variant> args_;
+};
+
+void report(int32_t* status, int32_t value) {
+  if (status) *status = value;
+}
+
+int16_t shortResult(HostCall& call, ObjRef object, int32_t dispatchNumber, int32_t* status) {
+  Variant out;
+  report(status, call.run(object, dispatchNumber, VarType::I2, out));
+  return out.type == VarType::I2 ? out.i2 : int16_t{0};
+}
+
+int32_t longResult(HostCall& call, ObjRef object, int32_t dispatchNumber, int32_t* status) {
+  Variant out;
+  report(status, call.run(object, dispatchNumber, VarType::I4, out));
+  return out.type == VarType::I4 ? out.i4 : 0;
+}
+
+double realResult(HostCall& call, ObjRef object, int32_t dispatchNumber, int32_t* status) {
+  Variant out;
+  report(status, call.run(object, dispatchNumber, VarType::R8, out));
+  return out.type == VarType::R8 ? out.r8 : 0.0;
+}
+
+ObjRef objectResult(HostCall& call, ObjRef object, int32_t dispatchNumber, int32_t* status) {
+  Variant out;
+  report(status, call.run(object, dispatchNumber, VarType::Dispatch, out));
+  return out.type == VarType::Dispatch ? out.object : 0;
+}
+
+// A text result goes into the operation's field, blank-padded or cut to its
+// width; a failed call leaves the field as it was.
+void textResult(HostCall& call, ObjRef object, int32_t dispatchNumber, HostText& field, int32_t* status) {
+  Variant out;
+  const int32_t st = call.run(object, dispatchNumber, VarType::BStr, out);
+  if (out.type == VarType::BStr) field.assign(automation::fromWide(out.bstr));
+  report(status, st);
+}
+
+void noResult(HostCall& call, ObjRef object, int32_t dispatchNumber, int32_t* status) {
+  report(status, call.run(object, dispatchNumber));
+}
+
+}  // namespace
+
+// IHEATEXCHANGERNETWORK
+
+void VUREDARI_mp_IHEATEXCHANGERNETWORK_LOCK(ObjRef network, int32_t flag, int32_t* status) {
+  HostCall call;
+  call.i4(flag);
+  noResult(call, network, dispid::kNetworkLock, status);
+}
+
+int32_t VUREDARI_mp_IHEATEXCHANGERNETWORK_ENABLEREFCOUNT(ObjRef network, int32_t flag, int32_t* status) {
+  HostCall call;
+  call.i4(flag);
+  return longResult(call, network, dispid::kNetworkEnableRefCount, status);
+}
+
+void VUREDARI_mp_IHEATEXCHANGERNETWORK_GETAPPDIR(ObjRef network, HostText& field, int32_t* status) {
+  HostCall call;
+  textResult(call, network, dispid::kNetworkGetAppDir, field, status);
+}
+
+// IHEATTRANSFERUNIT
+
+ObjRef VUREDARI_mp_IHEATTRANSFERUNIT_GETSCRATCHMEMORYFILE(ObjRef unit, int16_t fileNumber, int32_t* status) {
+  HostCall call;
+  call.i2(fileNumber);
+  return objectResult(call, unit, dispid::kUnitGetScratchMemoryFile, status);
+}
+
+ObjRef VUREDARI_mp_IHEATTRANSFERUNIT_GETMESSAGELIST(ObjRef unit, int32_t* status) {
+  HostCall call;
+  return objectResult(call, unit, dispid::kUnitGetMessageList, status);
+}
+
+ObjRef VUREDARI_mp_IHEATTRANSFERUNIT_GETHEATEXCHANGER(ObjRef unit, int32_t* status) {
+  HostCall call;
+  return objectResult(call, unit, dispid::kUnitGetHeatExchanger, status);
+}
+
+int16_t VUREDARI_mp_IHEATTRANSFERUNIT_GETSHORTEX(ObjRef unit, int32_t one, int16_t key, Variant& qualifier,
+                                                 int32_t* status) {
+  HostCall call;
+  call.i4(one).i2(key).byRef(qualifier);
+  return shortResult(call, unit, dispid::kUnitGetShortEx, status);
+}
+
+void VUREDARI_mp_IHEATTRANSFERUNIT_SETSHORTEX(ObjRef unit, int16_t value, int32_t one, int16_t key,
+                                              Variant& qualifier, int32_t* status) {
+  HostCall call;
+  call.i2(value).i4(one).i2(key).byRef(qualifier);
+  noResult(call, unit, dispid::kUnitSetShortEx, status);
+}
+
+double VUREDARI_mp_IHEATTRANSFERUNIT_GETDOUBLEEX(ObjRef unit, int32_t one, int16_t key, Variant& qualifier,
+                                                 Variant* second, int32_t* status) {
+  HostCall call;
+  call.i4(one).i2(key).byRef(qualifier);
+  if (second) call.byRef(*second);
+  return realResult(call, unit, dispid::kUnitGetDoubleEx, status);
+}
+
+void VUREDARI_mp_IHEATTRANSFERUNIT_SETDOUBLEEX(ObjRef unit, double value, int32_t one, int16_t key,
+                                               Variant& qualifier, Variant* unitName, int32_t* status) {
+  HostCall call;
+  call.r8(value).i4(one).i2(key).byRef(qualifier);
+  if (unitName) call.byRef(*unitName);
+  noResult(call, unit, dispid::kUnitSetDoubleEx, status);
+}
+
+int16_t VUREDARI_mp_IHEATTRANSFERUNIT_GETCOUNTEX(ObjRef unit, int16_t one, int16_t key, Variant& qualifier,
+                                                 int32_t* status) {
+  HostCall call;
+  call.i2(one).i2(key).byRef(qualifier);
+  return shortResult(call, unit, dispid::kUnitGetCountEx, status);
+}
+
+// IMEMORYFILE
+
+void VUREDARI_mp_IMEMORYFILE_GETLINE(ObjRef file, int16_t index, HostText& field, int32_t* status) {
+  HostCall call;
+  call.i2(index);
+  textResult(call, file, dispid::kMemoryFileGetLine, field, status);
+}
+
+void VUREDARI_mp_IMEMORYFILE_ADDLINE(ObjRef file, std::string_view text, int32_t* status) {
+  HostCall call;
+  call.text(text);
+  noResult(call, file, dispid::kMemoryFileAddLine, status);
+}
+
+// IMESSAGELIST
+
+void VUREDARI_mp_IMESSAGELIST_ADD(ObjRef list, std::string_view text, int16_t number, int32_t severity,
+                                  int32_t origin, int32_t* status) {
+  HostCall call;
+  call.text(text).i2(number).i4(severity).i4(origin);
+  noResult(call, list, dispid::kMessageListAdd, status);
+}
+
+// ISHELLANDTUBEHEATEXCHANGER, ISHELLANDTUBEHEATEXCHANGERUNIT
+
+ObjRef VUREDARI_mp_ISHELLANDTUBEHEATEXCHANGER_GETOUTPUTHEATEXCHANGER(ObjRef exchanger, int32_t* status) {
+  HostCall call;
+  return objectResult(call, exchanger, dispid::kExchangerGetOutputExchanger, status);
+}
+
+ObjRef VUREDARI_mp_ISHELLANDTUBEHEATEXCHANGERUNIT_GETEXCHANGERASSEMBLY(ObjRef outputExchanger, int16_t index,
+                                                                        int32_t* status) {
+  HostCall call;
+  call.i2(index);
+  return objectResult(call, outputExchanger, dispid::kExchangerUnitGetAssembly, status);
+}
+
+// IEXCHANGERASSEMBLY, IEXCHANGERSUPPORT
+
+ObjRef VUREDARI_mp_IEXCHANGERASSEMBLY_ADDEXCHANGERSUPPORT(ObjRef assembly, int32_t* status) {
+  HostCall call;
+  return objectResult(call, assembly, dispid::kAssemblyAddSupport, status);
+}
+
+ObjRef VUREDARI_mp_IEXCHANGERASSEMBLY_GETEXCHANGERSUPPORT(ObjRef assembly, int16_t index, int32_t* status) {
+  HostCall call;
+  call.i2(index);
+  return objectResult(call, assembly, dispid::kAssemblyGetSupport, status);
+}
+
+void VUREDARI_mp_IEXCHANGERSUPPORT_SETSHORT(ObjRef support, int16_t key, int16_t value, int32_t* status) {
+  HostCall call;
+  call.i2(key).i2(value);
+  noResult(call, support, dispid::kSupportSetShort, status);
+}
+
+}  // namespace dorvane::binding

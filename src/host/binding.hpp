@@ -1,0 +1,101 @@
+// Binding of the host operations that the calculation uses.
+//
+// One routine per host method, named by interface and method. Each packs its
+// arguments into variants (texts without their trailing blanks, converted to
+// wide strings; variant arguments by reference), invokes the method by its
+// dispatch number with the arguments last-first, and converts the result to
+// the caller's type with the platform's variant conversion. The optional
+// `status` receives the call's status (negative = failure); no caller in the
+// calculation tests it.
+//
+// Results after a failed call: numeric and object results are 0 (null);
+// a text result leaves the operation's 2,048-character field as the last
+// successful call left it. Those fields belong to the run's host-connection
+// state and are passed in by the caller.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "automation/automation.hpp"
+#include "host/fixed_text.hpp"
+
+namespace dorvane::binding {
+
+using automation::ObjRef;
+using automation::Variant;
+
+// The text field of a text-returning operation.
+using HostText = Text<2048>;
+
+// Dispatch numbers of the host's object model.
+namespace dispid {
+inline constexpr int32_t kNetworkLock = 39;
+inline constexpr int32_t kNetworkEnableRefCount = 36;
+inline constexpr int32_t kNetworkGetAppDir = 67;
+inline constexpr int32_t kUnitGetScratchMemoryFile = 83;
+inline constexpr int32_t kUnitGetMessageList = 11;
+inline constexpr int32_t kUnitGetHeatExchanger = 13;
+inline constexpr int32_t kUnitGetShortEx = 33;
+inline constexpr int32_t kUnitSetShortEx = 36;
+inline constexpr int32_t kUnitGetDoubleEx = 32;
+inline constexpr int32_t kUnitSetDoubleEx = 35;
+inline constexpr int32_t kUnitGetCountEx = 62;
+inline constexpr int32_t kMemoryFileGetLine = 2;
+inline constexpr int32_t kMemoryFileAddLine = 5;
+inline constexpr int32_t kMessageListAdd = 4;
+inline constexpr int32_t kExchangerGetOutputExchanger = 2;
+inline constexpr int32_t kExchangerUnitGetAssembly = 3;
+inline constexpr int32_t kAssemblyAddSupport = 20;
+inline constexpr int32_t kAssemblyGetSupport = 21;
+inline constexpr int32_t kSupportSetShort = 4;
+}  // namespace dispid
+
+// IHEATEXCHANGERNETWORK
+void VUREDARI_mp_IHEATEXCHANGERNETWORK_LOCK(ObjRef network, int32_t flag, int32_t* status = nullptr);
+int32_t VUREDARI_mp_IHEATEXCHANGERNETWORK_ENABLEREFCOUNT(ObjRef network, int32_t flag,
+                                                         int32_t* status = nullptr);
+void VUREDARI_mp_IHEATEXCHANGERNETWORK_GETAPPDIR(ObjRef network, HostText& field,
+                                                 int32_t* status = nullptr);
+
+// IHEATTRANSFERUNIT
+ObjRef VUREDARI_mp_IHEATTRANSFERUNIT_GETSCRATCHMEMORYFILE(ObjRef unit, int16_t fileNumber,
+                                                          int32_t* status = nullptr);
+ObjRef VUREDARI_mp_IHEATTRANSFERUNIT_GETMESSAGELIST(ObjRef unit, int32_t* status = nullptr);
+ObjRef VUREDARI_mp_IHEATTRANSFERUNIT_GETHEATEXCHANGER(ObjRef unit, int32_t* status = nullptr);
+int16_t VUREDARI_mp_IHEATTRANSFERUNIT_GETSHORTEX(ObjRef unit, int32_t one, int16_t key, Variant& qualifier,
+                                                 int32_t* status = nullptr);
+void VUREDARI_mp_IHEATTRANSFERUNIT_SETSHORTEX(ObjRef unit, int16_t value, int32_t one, int16_t key,
+                                              Variant& qualifier, int32_t* status = nullptr);
+// `second` is optional: when null the method gets one argument fewer.
+double VUREDARI_mp_IHEATTRANSFERUNIT_GETDOUBLEEX(ObjRef unit, int32_t one, int16_t key, Variant& qualifier,
+                                                 Variant* second, int32_t* status = nullptr);
+// `unitName` is optional: when null the method gets one argument fewer.
+void VUREDARI_mp_IHEATTRANSFERUNIT_SETDOUBLEEX(ObjRef unit, double value, int32_t one, int16_t key,
+                                               Variant& qualifier, Variant* unitName,
+                                               int32_t* status = nullptr);
+int16_t VUREDARI_mp_IHEATTRANSFERUNIT_GETCOUNTEX(ObjRef unit, int16_t one, int16_t key, Variant& qualifier,
+                                                 int32_t* status = nullptr);
+
+// IMEMORYFILE
+void VUREDARI_mp_IMEMORYFILE_GETLINE(ObjRef file, int16_t index, HostText& field, int32_t* status = nullptr);
+void VUREDARI_mp_IMEMORYFILE_ADDLINE(ObjRef file, std::string_view text, int32_t* status = nullptr);
+
+// IMESSAGELIST
+void VUREDARI_mp_IMESSAGELIST_ADD(ObjRef list, std::string_view text, int16_t number, int32_t severity,
+                                  int32_t origin, int32_t* status = nullptr);
+
+// ISHELLANDTUBEHEATEXCHANGER, ISHELLANDTUBEHEATEXCHANGERUNIT
+ObjRef VUREDARI_mp_ISHELLANDTUBEHEATEXCHANGER_GETOUTPUTHEATEXCHANGER(ObjRef exchanger,
+                                                                      int32_t* status = nullptr);
+ObjRef VUREDARI_mp_ISHELLANDTUBEHEATEXCHANGERUNIT_GETEXCHANGERASSEMBLY(ObjRef outputExchanger, int16_t index,
+                                                                        int32_t* status = nullptr);
+
+// IEXCHANGERASSEMBLY, IEXCHANGERSUPPORT
+ObjRef VUREDARI_mp_IEXCHANGERASSEMBLY_ADDEXCHANGERSUPPORT(ObjRef assembly, int32_t* status = nullptr);
+ObjRef VUREDARI_mp_IEXCHANGERASSEMBLY_GETEXCHANGERSUPPORT(ObjRef assembly, int16_t index,
+                                                         int32_t* status = nullptr);
+void VUREDARI_mp_IEXCHANGERSUPPORT_SETSHORT(ObjRef support, int16_t key, int16_t value,
+                                            int32_t* status = nullptr);
+
+}  // namespace dorvane::binding

@@ -1,0 +1,38 @@
+// Line input and output over the unit's scratch memory files: the deck is
+// read line by line from memory file 5, the report appended to memory file 6.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "host/record_format.hpp"
+#include "host/state.hpp"
+
+namespace dorvane {
+
+// Obtains memory file `unit` (its low 16 bits) of the run's unit into
+// `handle` (null when there is no unit) and returns the read cursor to 0.
+void OPENFILE(HOSTIO& io, int32_t unit, std::string_view name, automation::ObjRef& handle);
+
+// Reads the next line into `text` (cut or blank-padded) and advances the
+// cursor, whether or not the host delivered the line.
+void READLINE(HOSTIO& io, automation::ObjRef handle, char* text, std::size_t length);
+template <std::size_t N>
+void READLN(HOSTIO& io, automation::ObjRef handle, int32_t /*unit*/, Text<N>& text) {
+  READLINE(io, handle, text.data(), N);
+}
+
+void REWINDFILE(HOSTIO& io, int32_t unit);
+
+// Appends one line (the host receives it without trailing blanks).
+void WRITELINE(automation::ObjRef handle, std::string_view text);
+
+// Appends a report text as lines: "\n" breaks a line, at most 10 lines of at
+// most 128 characters; a text of blanks only appends one empty line.
+void WRITELN(HOSTIO& io, automation::ObjRef handle, int32_t unit, std::string_view text);
+
+// Formats one report line into LINE and appends it to the report.
+void writeReport(HOSTIO& io, const fmt::Format& format, std::initializer_list<fmt::Value> values = {});
+
+}  // namespace dorvane

@@ -1,0 +1,156 @@
+// The calculation state of one run, in its named areas.
+//
+// A run of the entry constructs one State and passes it (or the areas a
+// routine works on) by reference; nothing of the calculation lives in
+// globals, so every run starts exactly as a freshly loaded library and no
+// unit's values leak into the next unit's results. The start value of every
+// member is the value a freshly loaded library holds: zero, blanks, or the
+// built-in value of DEFLTS.
+#pragma once
+
+#include <cstdint>
+
+#include "automation/automation.hpp"
+#include "host/arrays.hpp"
+#include "host/binding.hpp"
+#include "host/fixed_text.hpp"
+
+namespace dorvane {
+
+// The not-set value of the result block: a word not greater than it was
+// never produced in this run.
+inline constexpr float UNSET = -1.0E24f;
+
+// Run status ISEV.
+inline constexpr int32_t kIsevOk = 1;
+inline constexpr int32_t kIsevWarning = 3;
+inline constexpr int32_t kIsevFatal = 5;
+
+// A warning raises the run status to 3 unless a fatal error already set 5.
+inline void raiseWarning(int32_t& ISEV) {
+  if (ISEV < kIsevFatal) ISEV = kIsevWarning;
+}
+inline void raiseFatal(int32_t& ISEV) { ISEV = kIsevFatal; }
+
+using Text1 = Text<1>;
+using Text6 = Text<6>;
+
+// Host connection.
+struct HOSTIO {
+  bool LHOST = false;
+  automation::ObjRef HNET = 0;
+  automation::ObjRef HUNIT = 0;
+  automation::ObjRef INFILE = 0;
+  automation::ObjRef OUTFIL = 0;
+  int32_t NXTLIN = 0;  // 0-based read cursor shared by the memory files
+  Text<512> APPDIR;
+  Text<512> LINE;     // the line buffer every report line and message passes through
+  Text<128> LINBUF;   // one piece of a report text
+  // The text fields of the two text-returning host operations; all zero
+  // characters until their first successful call.
+  binding::HostText appDirField;
+  binding::HostText getLineField;
+
+  HOSTIO() {
+    std::fill_n(appDirField.data(), appDirField.size(), '\0');
+    std::fill_n(getLineField.data(), getLineField.size(), '\0');
+  }
+};
+
+// Variables with built-in start values.
+struct DEFLTS {
+  Text1 TFRONT, TSHELL, TREAR;
+  Text<2> T2T3;
+  Text1 LEFT, RIGHT;           // tube-side end codes of a vertical unit
+  Text<4> OPT4;
+  Text1 PPART = "B";
+  Text1 BCUTOR = "H";
+  Text<8> TOPSID;
+  Array1<Text<40>, 20> RI;
+  Array1<Text<72>, 7> RINOTE;
+  Array1<Text<8>, 3> RIO;
+  float PIPEP = 3.0f;   // outlet pipe of a vertical unit, inches until converted
+  float BELOW = 12.0f;
+  float PIPED = 6.0f;
+  int32_t NLUG = 4;
+  float VDSIZE = 0.0f;
+  float ORI2 = 0.0f;
+};
+
+// Values owned by the main sequence.
+struct MAINSV {
+  Array1<float, 30> W;  // component weights by fixed index
+  int32_t UC = 0;       // units code: 0 inch, 1 metric
+  bool VERT = false;    // vertical unit
+  bool ONEPFH = false;  // single-pass floating head
+  int32_t RBC = 0;      // 1 when the bundle is removable
+  bool LDEBUG = false;  // debugging switch of the deck's header card
+  bool DBGT = false;    // thickness debug group
+  float SPCIN = 0.0f, SPCCEN = 0.0f, SPCOUT = 0.0f, SPAN = 0.0f, ULEN = 0.0f;
+  float BUNDL = 0.0f;   // bundle-pull clearance
+  float CVR1 = 0.0f, CVR2 = 0.0f;
+  Text<24> DATTIM;      // run date text
+};
+
+// Input and geometry model.
+struct INPCOM {
+  Table2<float, 20, 6> NS;    // numeric nozzle table
+  Table2<Text6, 20, 6> ND1;   // text nozzle table
+  Text<4> ITEMNO;
+  Text<12> JOBNO, CLIENT, SUBBY, HDR2, HDR3, HDR4;
+  Table2<float, 7, 2> FLNG;   // girth flanges: thickness, length through hub
+  Array1<float, 7> BOLT;
+  Array1<float, 8> DINS;      // inside diameters of the components
+  Array1<float, 8> TRPT;      // computed thicknesses of the components
+  Array1<float, 8> T;         // final thicknesses handed to the host
+  Array1<float, 4> ND;        // main nozzle nominal sizes
+  Array1<float, 4> FD;        // main nozzle flange outside diameters
+  float DSHELL = 0.0f, LE = 0.0f, DREAR = 0.0f, GASD = 0.0f;
+  int32_t NTP = 0;
+  float PDS = 0.0f, PDC = 0.0f, CAS = 0.0f, CAC = 0.0f, SDT = 0.0f, TDC = 0.0f;
+  float CLADC = 0.0f;
+  Text<4> RADS, RADC, PWHTS, PWHTC;
+  int32_t IRSNOZ = 0;
+  int32_t NSTAK = 0;
+  float THETA = 0.0f;         // kettle cone angle, radians
+};
+
+// Dimension chains.
+struct CALCOM {
+  Array1<float, 8> L;         // length chain; L(7) the sum of L(1..6)
+  Array1<float, 20> C;        // positions of heads, flanges and nozzles
+  Array1<float, 20> D;        // segment chain
+  Array1<float, 15> SUPP;     // support dimensions
+  Array1<float, 6> DIM;       // overall dimension chain
+  Array1<float, 3> XLE;
+  float CALCL = 0.0f;
+};
+
+// Nozzle projections and weights.
+struct PRJCOM {
+  float CPROJ = 0.0f, CPROJ2 = 0.0f, SPROJ = 0.0f, CNN2 = 0.0f;
+  float BWT = 0.0f, SWT = 0.0f, WWT = 0.0f;
+};
+
+// Option codes the export reads besides the result block.
+struct OPTOUT {
+  Array1<int32_t, 10> IOPT;   // IOPT(8) bolt holes per support, IOPT(10) lug count
+};
+
+// The result block handed to the export.
+struct RESCOM {
+  Array1<float, 256> RES;
+};
+
+struct State {
+  HOSTIO io;
+  DEFLTS dflt;
+  MAINSV msv;
+  INPCOM inp;
+  CALCOM cal;
+  PRJCOM prj;
+  OPTOUT opt;
+  RESCOM res;
+};
+
+}  // namespace dorvane

@@ -1,0 +1,8 @@
+#include "report/report.hpp"
+
+namespace dorvane {
+
+// Dimension summary. Not built yet.
+void DIMOUT(State&, RunValues&) {}
+
+}  // namespace dorvane
