@@ -63,6 +63,7 @@ enum class Msg : int32_t {
   ChannelPlateStressMissing = 15049,
   ShellPipeStressMissing = 15050,
   ShellPlateStressMissing = 15051,
+  WallDesignImpossible = 15052,
 };
 
 inline constexpr int32_t kSeverityError = 1;

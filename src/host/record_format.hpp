@@ -19,7 +19,8 @@
 // parentheses. Example: "(1X,79'-'/)" is not valid (no slash item);
 // "(1X,'WARNING: ',A8,I6,F8.2)" is. Letters may be lower case; blanks
 // outside literals are ignored. Counts, widths and columns are 1..9999
-// (decimals 0..9999 for F, 1..9999 for E and G).
+// (decimals 0..9999 for F, 1..9999 for E and G); an empty format, group or
+// literal ('') is malformed.
 //
 // Output: the record is blanked, items run left to right; a field item with
 // no value left ends the processing (literals before it are written).
@@ -27,7 +28,7 @@
 // Reals are rendered from their exact binary value; a value exactly halfway
 // rounds away from zero; a negative value that rounds to zero is written
 // without a minus sign. Further rules of the renderers:
-//   - NaN and infinities give w asterisks in I, F, E and G fields.
+//   - NaN and infinities give w asterisks in F, E and G fields.
 //   - F and E drop the "0" before the point when the field has no room for
 //     it; with F w.0 the "0" is the only digit and is required (0.3 in F2.0
 //     is "0.", in F1.0 "*").
@@ -101,8 +102,9 @@ class Format {
 // Applies the format to the values, writing into the record (blanked first).
 void write(Text<512>& record, const Format& format, std::initializer_list<Value> values);
 
-// The same into a text of any width (used by tests and for short cells);
-// returns the rendered record without trailing blanks.
+// The same into a text of any width (used by tests and for short cells):
+// nothing is clipped at column 512; returns the rendered record without
+// trailing blanks.
 std::string render(const Format& format, std::initializer_list<Value> values);
 
 // Single-field renderers (the building blocks, exposed for tests and for

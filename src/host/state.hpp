@@ -75,6 +75,7 @@ struct DEFLTS {
   int32_t NLUG = 4;
   float VDSIZE = 0.0f;
   float ORI2 = 0.0f;
+  // end of DEFLTS
 };
 
 // Values owned by the main sequence.
@@ -90,6 +91,10 @@ struct MAINSV {
   float BUNDL = 0.0f;   // bundle-pull clearance
   float CVR1 = 0.0f, CVR2 = 0.0f;
   Text<24> DATTIM;      // run date text
+  // Cards read from the deck in this run: CARDIN(n) for card 200 + n.
+  Array1<bool, 50> CARDIN;
+  Array1<int32_t, 7> KFLNG;  // girth flange source: -1 deck, 0 not looked up, 1..8 class
+  // end of MAINSV
 };
 
 // Input and geometry model.
@@ -113,6 +118,7 @@ struct INPCOM {
   int32_t IRSNOZ = 0;
   int32_t NSTAK = 0;
   float THETA = 0.0f;         // kettle cone angle, radians
+  // end of INPCOM
 };
 
 // Dimension chains.
@@ -124,22 +130,26 @@ struct CALCOM {
   Array1<float, 6> DIM;       // overall dimension chain
   Array1<float, 3> XLE;
   float CALCL = 0.0f;
+  // end of CALCOM
 };
 
 // Nozzle projections and weights.
 struct PRJCOM {
   float CPROJ = 0.0f, CPROJ2 = 0.0f, SPROJ = 0.0f, CNN2 = 0.0f;
   float BWT = 0.0f, SWT = 0.0f, WWT = 0.0f;
+  // end of PRJCOM
 };
 
 // Option codes the export reads besides the result block.
 struct OPTOUT {
   Array1<int32_t, 10> IOPT;   // IOPT(8) bolt holes per support, IOPT(10) lug count
+  // end of OPTOUT
 };
 
 // The result block handed to the export.
 struct RESCOM {
   Array1<float, 256> RES;
+  // end of RESCOM
 };
 
 struct State {
