@@ -63,9 +63,13 @@ int16_t truncToShort(double v) {
 
 bool odd(int16_t v) { return (v & 1) != 0; }
 
+constexpr double kMillimetresPerInch = 25.4;
+constexpr double kKilogramsPerPound = 0.45359237;
+
 class Exporter {
  public:
-  Exporter(State& s, ObjRef unit, int32_t ISEV) : s_(s), unit_(unit), isev_(ISEV) {}
+  Exporter(State& s, ObjRef unit, int32_t ISEV)
+      : s_(s), unit_(unit), isev_(ISEV), metric_(s.msv.UC == 1) {}
 
   void run() {
     findAssembly();
@@ -83,8 +87,25 @@ class Exporter {
   }
 
  private:
-  // Word k of the result block, widened to 8 bytes.
-  double res(int k) const { return static_cast<double>(s_.res.RES(k)); }
+  // Word k of the result block, widened to 8 bytes, in inches and pounds: a
+  // metric run's millimetres and kilograms are converted on the way out.
+  double res(int k) const {
+    const ResultBlock& block = s_.res.RES;
+    const double v = static_cast<double>(block(k));
+    if (!metric_ || !set(v)) return v;
+    switch (resultWordUnit(k)) {
+      case WordUnit::Length:
+        return v / kMillimetresPerInch;
+      case WordUnit::Weight:
+        return v / kKilogramsPerPound;
+      case WordUnit::InchUntilConverted:
+        return block.writtenAfterConversion(k) ? v / kMillimetresPerInch : v;
+      case WordUnit::None:
+      case WordUnit::Inch:
+        break;
+    }
+    return v;
+  }
   static bool set(double v) { return v > static_cast<double>(UNSET); }
   double dim(int i) const { return res(28 + i); }
   double xch() const { return res(16); }
@@ -354,8 +375,9 @@ class Exporter {
     if (nbolt == 2) putInch(res(191), 11561, t_.q00);
     if (nbolt == 4) putInch(res(192), 11561, t_.q00);
     if (set(res(186)) && set(res(16))) putInch(res(186) - res(16), 11558, t_.q00);
-    const float halfDiameter = 0.5f * s_.res.RES(22);
-    if (res(193) > 0.0 && res(22) > 0.0 && s_.res.RES(193) > halfDiameter) {
+    const ResultBlock& block = s_.res.RES;
+    const float halfDiameter = 0.5f * block(22);
+    if (res(193) > 0.0 && res(22) > 0.0 && block(193) > halfDiameter) {
       putInch(res(193) - 0.25 * res(22), 11567, t_.q00);
     }
   }
@@ -387,6 +409,7 @@ class Exporter {
   State& s_;
   ObjRef unit_;
   int32_t isev_;
+  bool metric_;
   Texts t_;
   ObjRef asm_ = 0;
   double ang_ = 0.0;

@@ -107,7 +107,10 @@ void CALMAIN(State& s, int32_t& ISEV) {
   if (in.NSTAK >= 2) CKSTAK(s);
   PRCESS(s);
   FILL(s);
-  if (m.UC == 1) CONVRT(s);
+  if (m.UC == 1) {
+    CONVRT(s);
+    s.res.RES.markMetricConversion();
+  }
 
   const bool metric = m.UC == 1;
   rv.PSLIM = metric ? 584.2f : 23.0f;

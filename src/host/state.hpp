@@ -14,6 +14,7 @@
 #include "host/arrays.hpp"
 #include "host/binding.hpp"
 #include "host/fixed_text.hpp"
+#include "host/result_block.hpp"
 
 namespace dorvane {
 
@@ -94,6 +95,9 @@ struct MAINSV {
   // Cards read from the deck in this run: CARDIN(n) for card 200 + n.
   Array1<bool, 50> CARDIN;
   Array1<int32_t, 7> KFLNG;  // girth flange source: -1 deck, 0 not looked up, 1..8 class
+  int32_t IFRNT = 0, IREAR = 0;  // end arrangement options 1..3 of a vertical unit (card 219)
+  bool inchInputConverted = false;       // the metric conversion has run in this run
+  Array1<bool, 4> nozzleSizeWarned;      // non-standard size warned, per main nozzle position
   // end of MAINSV
 };
 
@@ -118,6 +122,7 @@ struct INPCOM {
   int32_t IRSNOZ = 0;
   int32_t NSTAK = 0;
   float THETA = 0.0f;         // kettle cone angle, radians
+  float COD = 0.0f;           // coupling outside diameter, inches until converted
   // end of INPCOM
 };
 
@@ -148,7 +153,7 @@ struct OPTOUT {
 
 // The result block handed to the export.
 struct RESCOM {
-  Array1<float, 256> RES;
+  ResultBlock RES;
   // end of RESCOM
 };
 

@@ -456,6 +456,45 @@ TEST_F(ExportTest, NozzleRowGroups) {
   EXPECT_FALSE(written(11501, "1525,0,ShellOutletLiquid"));
 }
 
+// A metric run hands the host inches and pounds: what the run wrote in
+// millimetres or kilograms is converted, what the input summary copied from
+// inch-given input before the metric conversion passes as it is.
+TEST_F(ExportTest, MetricRunIsHandedOverInInchesAndPounds) {
+  s.msv.UC = 1;
+  // Written before the conversion: girth flange 2 in inches, the gasket
+  // diameter in inches, the straight tube length in millimetres.
+  RES(39) = 1.5f; RES(46) = 3.0f; RES(3) = 0.75f; RES(53) = 26.5f;
+  RES(54) = 4876.8f;
+  RES(24) = 25.0f;   // flange inside diameter copied by the input summary (inches)
+  RES(204) = 1.0f;   // front cover thickness from the input summary (inches)
+  RES(96) = 6.0f;    // nominal size, inches in every run
+  RES(116) = 11.0f;  // nozzle flange diameter copied before the conversion
+  s.res.RES.markMetricConversion();
+  // Written after the conversion: run units.
+  RES(27) = 609.6f;      // rear flange inside diameter from the dimension summary
+  RES(207) = 25.4f;      // rear cover thickness after the saddle check
+  RES(45) = 63.5f;       // flange lengths copied again after the conversion
+  RES(49) = 50.8f;
+  RES(50) = 50.8f;
+  RES(34) = 6096.0f;     // overall length
+  RES(213) = 453.59237f; // tube weight, kg
+  RES(1) = 30.0f;        // degrees
+  exportWith();
+  EXPECT_DOUBLE_EQ(value(11501, "1500,0,Front,Rear"), 1.5);
+  EXPECT_DOUBLE_EQ(value(11503, "1500,0,Front,Rear"), 0.75);
+  EXPECT_DOUBLE_EQ(value(11507, "1500,0,Front,Rear"), 26.5);
+  EXPECT_DOUBLE_EQ(value(11506, "1500,0,Front,Rear"), 25.0);
+  EXPECT_DOUBLE_EQ(value(1538, "0,TubeInlet"), 6.0);
+  EXPECT_DOUBLE_EQ(value(11506, "1525,0,TubeInlet"), 11.0);
+  EXPECT_NEAR(value(11502, "1500,0,Front,Front"), 2.5, 1e-6);
+  EXPECT_NEAR(value(2550, ""), 240.0, 1e-5);
+  EXPECT_NEAR(value(1349, "0,0"), 1000.0, 1e-4);
+  EXPECT_DOUBLE_EQ(value(1505, "0,Front"), 1.0);
+  EXPECT_NEAR(value(1505, "0,Rear"), 1.0, 1e-6);
+  EXPECT_NEAR(value(11506, "1500,0,Rear,Front"), 24.0, 1e-5);
+  EXPECT_DOUBLE_EQ(value(3288, "0,0"), 25.0);
+}
+
 TEST_F(ExportTest, LockBracketRestoresTheSetting) {
   host.network.setRefCountSetting(5);
   host.network.clearLog();
