@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "host/command_line.hpp"
 #include "host/entry.hpp"
 #include "memhost/memhost.hpp"
 
@@ -199,6 +200,11 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
         break;
     }
   }
+
+  // The page header names the input file from the host process's command
+  // line; this host's input file is the deck, wherever it stands among the
+  // options.
+  ScopedCommandLine commandLine({argv[0], deckPath});
 
   int32_t networkRef = network.ref();
   int32_t unitRef = unit.ref();
