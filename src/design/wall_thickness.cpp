@@ -1,8 +1,402 @@
+// Wall thickness of channel, shell and bonnet under internal pressure.
+//
+// A component up to the pipe limit whose inside diameter is a pipe size is
+// made from pipe: the thickness comes from the pipe formula on the outside
+// radius and is rounded to a schedule wall. Everything else is rolled plate:
+// the inside-radius formula, at least the minimum rolled thickness for the
+// diameter, rounded to a standard plate. A thick wall forces full
+// radiography (joint efficiency 1.0) and, beyond a second limit, post-weld
+// heat treatment.
+#include "design/wall_thickness.hpp"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
 #include "design/design.hpp"
+#include "host/file_io.hpp"
+#include "host/messages.hpp"
+#include "host/record_format.hpp"
+#include "host/rounding.hpp"
 
 namespace dorvane {
+namespace {
 
-// Wall thickness of channel, shell and bonnet. Not built yet.
-void THICK(State&, RunValues&, ThickCall&, int32_t&) {}
+constexpr int32_t kMetric = 1;
+constexpr float kMmPerInch = 25.4f;
+
+// Schedule walls, inches; the row order is the search order, so on equal
+// walls the earlier schedule is chosen. The 24 in schedule 80 wall is 1.218.
+constexpr float kScheduleWalls[kSchedules][kScheduleDiameters] = {
+    {0.277f, 0.307f, 0.33f, 0.375f, 0.375f, 0.438f, 0.5f, 0.5f, 0.562f},        // SCHE 30
+    {0.322f, 0.365f, 0.375f, 0.375f, 0.375f, 0.375f, 0.375f, 0.375f, 0.375f},   // STANDARD
+    {0.322f, 0.365f, 0.406f, 0.438f, 0.5f, 0.562f, 0.594f, 0.0f, 0.688f},       // SCHE 40
+    {0.406f, 0.5f, 0.562f, 0.594f, 0.656f, 0.75f, 0.812f, 0.875f, 0.969f},      // SCHE 60
+    {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f},                     // EXTRA ST
+    {0.5f, 0.594f, 0.688f, 0.75f, 0.844f, 0.938f, 1.031f, 1.125f, 1.218f},      // SCHE 80
+    {0.594f, 0.719f, 0.844f, 0.938f, 1.031f, 1.156f, 1.281f, 1.375f, 1.531f},   // SCHE 100
+    {0.719f, 0.844f, 1.0f, 1.094f, 1.219f, 1.375f, 1.5f, 1.625f, 1.812f},       // SCHE 120
+    {0.812f, 1.0f, 1.125f, 1.25f, 1.438f, 1.562f, 1.75f, 1.875f, 2.062f},       // SCHE 140
+    {0.906f, 1.125f, 1.312f, 1.406f, 1.594f, 1.781f, 1.969f, 2.125f, 2.344f},   // SCHE 160
+    {0.875f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},                   // X EXTRA
+};
+
+const std::array<Text<8>, kSchedules>& scheduleNames() {
+  static const std::array<Text<8>, kSchedules> names = {
+      Text<8>("SCHE 30 "), Text<8>("STANDARD"), Text<8>("SCHE 40 "), Text<8>("SCHE 60 "),
+      Text<8>("EXTRA ST"), Text<8>("SCHE 80 "), Text<8>("SCHE 100"), Text<8>("SCHE 120"),
+      Text<8>("SCHE 140"), Text<8>("SCHE 160"), Text<8>("X EXTRA ")};
+  return names;
+}
+
+// Pipes are bought with a wall up to 12.5 % below the nominal schedule wall.
+constexpr float kMillTolerance = 0.875f;
+
+// Pipe formula on the outside radius, plate formula on the inside radius.
+constexpr float kPipeY = 0.4f;
+constexpr float kPlateY = -0.6f;
+
+// Metric plate diameters that are not pipe sizes are taken up to 10 mm.
+constexpr float kMetricPlateDiameterStepMm = 10.0f;
+
+// Whole number for an I field; a value beyond the integer range shows as
+// asterisks instead of being converted.
+int32_t wholeForReport(float v) {
+  if (!(v > -2147483648.0f && v < 2147483648.0f)) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(v);
+}
+
+void findthErrorBlockOpen(HOSTIO& io) {
+  static const fmt::Format kOpen("(1X,'********* FATAL ERROR IN ROUTINE FINDTH *********')");
+  writeReport(io, kOpen);
+}
+
+void findthErrorBlockClose(HOSTIO& io) {
+  static const fmt::Format kClose("(1X,49'*')");
+  writeReport(io, kClose);
+}
+
+void reportDiameterOutsideSchedules(HOSTIO& io, float d) {
+  static const fmt::Format kLine1("(1X,'PIPE THICKNESS ARE ONLY AVAILABLE FOR PIPE 8\"-24\"')");
+  static const fmt::Format kLine2("(1X,'FINDTH WAS SENT DIA= ',F6.2)");
+  static const fmt::Format kMessage(
+      "('Dorvane error: Thicknesses are only available for',1X,'sizes 8\"-24\". Diameter is ',F6.2)");
+  findthErrorBlockOpen(io);
+  writeReport(io, kLine1);
+  writeReport(io, kLine2, {d});
+  findthErrorBlockClose(io);
+  postMessage(io, Msg::PipeSizeOutsideSchedule, kSeverityError, kMessage, {d});
+}
+
+void reportDiameterNotInSchedules(HOSTIO& io, float d) {
+  static const fmt::Format kLine1("(1X,'COULD NOT LOCATE DIAMETER SENT TO FINDTH')");
+  static const fmt::Format kLine2("(1X,'DIAMETER SENT WAS ',F6.2)");
+  static const fmt::Format kMessage(
+      "('Dorvane error: Could not locate table for thickness',1X,'calculation.  Diameter is ',F6.2)");
+  findthErrorBlockOpen(io);
+  writeReport(io, kLine1);
+  writeReport(io, kLine2, {d});
+  findthErrorBlockClose(io);
+  postMessage(io, Msg::PipeSizeNotInSchedule, kSeverityError, kMessage, {d});
+}
+
+void reportNoScheduleWall(HOSTIO& io, float tt) {
+  static const fmt::Format kLine1("(1X,'CALCULATED THICKNESS FOR PIPE IS TOO LARGE OR TOO')");
+  static const fmt::Format kLine2("(1X,'SMALL - THERE IS NO VALUE FOR THE STD THICKNESS  ')");
+  static const fmt::Format kLine3("(1X,'AVAILABLE - TCALC SENT TO FINDTH IS ',F6.3)");
+  static const fmt::Format kMessage(
+      "('Dorvane error: Calculated thickness for pipe is too',1X,"
+      "'large or too small.  There is no value for the standard',1X,"
+      "'thickness available.  Thickness used in calculation is ',F6.3)");
+  findthErrorBlockOpen(io);
+  writeReport(io, kLine1);
+  writeReport(io, kLine2);
+  writeReport(io, kLine3, {tt});
+  findthErrorBlockClose(io);
+  postMessage(io, Msg::NoScheduleWall, kSeverityError, kMessage, {tt});
+}
+
+// The thickness formula has no solution when the allowable stress times the
+// joint efficiency does not exceed the pressure term (a stress typed in the
+// wrong unit, or a pressure beyond what the material can hold): the run
+// cannot go on with a wall it cannot size.
+void reportWallDesignImpossible(HOSTIO& io, const Text<8>& CNAME, const Text<6>& equation, float PD, float S,
+                                float E) {
+  static const fmt::Format kOpen("(1X,'********* FATAL ERROR IN ROUTINE THICK **********')");
+  static const fmt::Format kLine1("(1X,'NO WALL THICKNESS FROM THE',A6,' EQUATION FOR THE ',A8)");
+  static const fmt::Format kLine2("(1X,'ALLOWABLE STRESS TIMES JOINT EFFICIENCY TOO LOW FOR THE PRESSURE')");
+  static const fmt::Format kPressure("(1X,'DESIGN PRESSURE (PSI)...: ',G10.4)");
+  static const fmt::Format kStress("(1X,'ALLOWABLE STRESS (PSI)..: ',G10.4)");
+  static const fmt::Format kEfficiency("(1X,'JOINT EFFICIENCY........: ',G10.4)");
+  static const fmt::Format kClose("(1X,49'*')");
+  static const fmt::Format kMessage(
+      "('Dorvane error: Allowable stress times joint efficiency is too low',1X,"
+      "'for the design pressure; no wall thickness can be calculated.',1X,"
+      "'Pressure (psi):',F10.1,'  Stress (psi):',F10.1,'  Efficiency:',F6.3,'  Component: ',A8)");
+  writeReport(io, kOpen);
+  writeReport(io, kLine1, {equation, CNAME});
+  writeReport(io, kLine2);
+  writeReport(io, kPressure, {PD});
+  writeReport(io, kStress, {S});
+  writeReport(io, kEfficiency, {E});
+  writeReport(io, kClose);
+  postMessage(io, Msg::WallDesignImpossible, kSeverityError, kMessage, {PD, S, E, CNAME});
+}
+
+// What the component's report block shows besides the call's own cells.
+struct ThicknessResult {
+  float Tcalc = 0.0f;   // calculated thickness, run units
+  float Tout = 0.0f;    // standard thickness, run units
+  float D = 0.0f;       // inside diameter used, run units
+  float twoR = 0.0f;    // diameter of the formula's radius, run units
+  float S = 0.0f;       // allowable stress used, psi
+  float E = 0.0f;       // joint efficiency used
+  float CAused = 0.0f;  // corrosion allowance used in the formula, run units
+  bool pipe = false;
+  Text<8> SCHED;
+};
+
+void reportComponent(State& s, ThickCall& call, const ThicknessResult& r,
+                     const Text<8>& radAtEntry, const Text<8>& pwhtAtEntry, int32_t ISEV) {
+  static const fmt::Format kEmpty("(1X)");
+  static const fmt::Format kRule("(1X,79'-')");
+  static const fmt::Format kSection("(1X,'THICKNESS CALCULATIONS - CORROSION ALLOWANCE INCLUDED',A19)");
+  static const fmt::Format kHeading("(1X,'WALL THICKNESS - ',A8)");
+  static const fmt::Format kUnderline("(1X,25'-')");
+  static const fmt::Format kCalculated("(' CALCULATED THICKNESS....: ',G10.4,'(BASED ON',A6,' EQUATION)')");
+  static const fmt::Format kStandardInch("(' STANDARD THICKNESS......: ',G10.4)");
+  static const fmt::Format kStandardInchClad("(' STANDARD THICKNESS......: ',G10.4,' +   ',G10.4,'CLAD')");
+  static const fmt::Format kStandardMm("(' STANDARD THICKNESS......: ',I4)");
+  static const fmt::Format kStandardMmClad("(' STANDARD THICKNESS......: ',I4,6X,' +   ',I4,3X,'CLAD')");
+  static const fmt::Format kAllowanceZero("(' CORROSION ALLOWANCE SET TO ZERO     <---')");
+  static const fmt::Format kPipe("(' ',A8,' PIPE WITH OD ',F6.3,' INCHES')");
+  static const fmt::Format kNewEfficiency("(' NEW JOINT EFFICIENCY....: ',G10.4,'<---')");
+  static const fmt::Format kNewPwht("(' NEW PWHT................: ',1X,A8,' <---')");
+  static const fmt::Format kNewRadiography("(' NEW RADIOGRAPHY.........: ',1X,A8,' <---')");
+  static const fmt::Format kStars("(1X,79'*')");
+  static const fmt::Format kDebugFrom("(1X,'DEBUG OUTPUT FROM ',A8)");
+  static const fmt::Format kDebugT("(1X,'Tcalc=',G10.4,' Tout=',G10.4,'  Dout=',G10.4)");
+  static const fmt::Format kDebugDin("(1X,'Din =',G10.4,A6)");
+  static const fmt::Format kDebugD("(1X,'D   =',G10.4)");
+  static const fmt::Format kDebugPr("(1X,'Pr  =',G10.4)");
+  static const fmt::Format kDebugSa("(1X,'Sa  =',G10.4)");
+  static const fmt::Format kDebugEff("(1X,'Eff =',G10.4)");
+  static const fmt::Format kDebugCa("(1X,'Ca  =',G10.4)");
+  static const fmt::Format kDebugIsev("(' ***** ROUTINE THICK  - ISEV: ',I1,' *****')");
+
+  HOSTIO& io = s.io;
+  const int32_t UC = s.msv.UC;
+  const float CLAD = *call.clad;
+  float& CA = *call.corrosion;
+  const Text<6> equation = r.pipe ? " PIPE " : " PLATE";
+
+  // Every component repeats the section header above its own block.
+  if (UC == 0 || UC == kMetric) {
+    const Text<19> units = UC == 0 ? " - UNITS ARE INCHES" : " - UNITS ARE MM    ";
+    writeReport(io, kEmpty);
+    writeReport(io, kRule);
+    writeReport(io, kSection, {units});
+  }
+  writeReport(io, kEmpty);
+  writeReport(io, kHeading, {call.name});
+  writeReport(io, kUnderline);
+  writeReport(io, kCalculated, {r.Tcalc, equation});
+
+  const bool clad = CLAD > 0.0f;
+  if (UC == 0) {
+    if (clad) {
+      writeReport(io, kStandardInchClad, {r.Tout, CLAD});
+    } else {
+      writeReport(io, kStandardInch, {r.Tout});
+    }
+  } else {
+    float mm = r.Tout;
+    RND(mm, 1.0f);
+    if (clad) {
+      writeReport(io, kStandardMmClad, {wholeForReport(mm), wholeForReport(CLAD)});
+    } else {
+      writeReport(io, kStandardMm, {wholeForReport(mm)});
+    }
+  }
+
+  // Cladding takes the place of the corrosion allowance for the rest of the
+  // run (tubesheet and heads see a channel without allowance).
+  if (clad && CA > 0.0f) {
+    writeReport(io, kAllowanceZero);
+    CA = 0.0f;
+  }
+
+  if (r.pipe) {
+    const float odInches = UC == kMetric ? call.ODOUT / kMmPerInch : call.ODOUT;
+    writeReport(io, kPipe, {r.SCHED, odInches});
+  }
+  if (r.E != call.EFF) writeReport(io, kNewEfficiency, {r.E});
+  if (!(*call.heatTreatment == pwhtAtEntry)) writeReport(io, kNewPwht, {*call.heatTreatment});
+  if (!(*call.radiography == radAtEntry)) writeReport(io, kNewRadiography, {*call.radiography});
+
+  if (s.msv.DBGT) {
+    const INPCOM& in = s.inp;
+    writeReport(io, kStars);
+    writeReport(io, kDebugFrom, {call.name});
+    writeReport(io, kStars);
+    writeReport(io, kDebugT, {r.Tcalc, in.TRPT(call.ICOMP), in.DINS(call.IKIND)});
+    writeReport(io, kDebugDin, {r.D, equation});
+    writeReport(io, kDebugD, {r.twoR});
+    writeReport(io, kDebugPr, {*call.pressure});
+    writeReport(io, kDebugSa, {r.S});
+    writeReport(io, kDebugEff, {r.E});
+    writeReport(io, kDebugCa, {r.CAused});
+    writeReport(io, kStars);
+    writeReport(io, kDebugIsev, {ISEV});
+  }
+}
+
+}  // namespace
+
+const Text<8>& SCHNAM(int row) {
+  if (row < 1 || row > kSchedules) throwIndexError(row, kSchedules);
+  return scheduleNames()[static_cast<std::size_t>(row - 1)];
+}
+
+float SCHTAB(int row, int column) {
+  if (row < 1 || row > kSchedules) throwIndexError(row, kSchedules);
+  if (column < 1 || column > kScheduleDiameters) throwIndexError(column, kScheduleDiameters);
+  return kScheduleWalls[row - 1][column - 1];
+}
+
+void FINDTH(HOSTIO& io, float TCALC, float& TSTD, float OD, int32_t UC, Text<8>& SCHED, int32_t& ISEV) {
+  SCHED.blank();
+  TSTD = 0.0f;
+
+  // The table is in inches; a metric diameter is brought back to the
+  // nearest eighth of an inch so that it meets the table's sizes exactly.
+  float tt = TCALC;
+  float d = OD;
+  if (UC == kMetric) {
+    tt = TCALC / kMmPerInch;
+    d = OD / kMmPerInch;
+    RND(d, 0.125f);
+  }
+
+  if (d < 8.0f || d > 24.0f) {
+    reportDiameterOutsideSchedules(io, d);
+    raiseFatal(ISEV);
+    return;
+  }
+  int column = 0;
+  for (int j = 1; j <= kScheduleDiameters; ++j) {
+    if (d == kScheduleOD[j - 1]) column = j;
+  }
+  if (column == 0) {
+    reportDiameterNotInSchedules(io, d);
+    raiseFatal(ISEV);
+    return;
+  }
+
+  float best = 1000.0f;
+  int chosen = 0;
+  for (int row = 1; row <= kSchedules; ++row) {
+    const float w = SCHTAB(row, column);
+    const float minimumWall = kMillTolerance * w;
+    if (minimumWall >= tt && w < best) {
+      best = w;
+      chosen = row;
+    }
+  }
+  // A missing wall (0) can only qualify for a thickness of 0 or less, which
+  // is no thickness at all.
+  if (chosen == 0 || !(tt > 0.0f)) {
+    reportNoScheduleWall(io, tt);
+    raiseFatal(ISEV);
+    return;
+  }
+
+  TSTD = UC == kMetric ? best * kMmPerInch : best;
+  SCHED = SCHNAM(chosen);
+}
+
+void THICK(State& s, RunValues& rv, ThickCall& call, int32_t& ISEV) {
+  INPCOM& in = s.inp;
+  const int32_t UC = s.msv.UC;
+  const float PD = *call.pressure;
+  const float CLAD = *call.clad;
+  Text<8>& RAD = *call.radiography;
+  Text<8>& PWHT = *call.heatTreatment;
+  const Text<8> radAtEntry = RAD;
+  const Text<8> pwhtAtEntry = PWHT;
+
+  ThicknessResult r;
+  r.D = in.DINS(call.IKIND);
+  call.IPLATE = 1;
+
+  // Up to the pipe limit a diameter that is a pipe size is made from pipe
+  // (odd inside diameters 13..23 in take the pipe of the next even size).
+  if (r.D <= rv.PSLIM) {
+    int32_t ierr = kPipeSizeNotFound;
+    PIPEOD(call.ODOUT, r.D, UC, ierr, 1);
+    if (ierr == kPipeSizeFound) {
+      call.IPLATE = 0;
+    } else if (UC == kMetric) {
+      RNDU(r.D, kMetricPlateDiameterStepMm);
+    }
+  }
+  r.pipe = call.IPLATE == 0;
+
+  // A clad component takes no corrosion allowance in its wall.
+  r.CAused = CLAD > 0.0f ? 0.0f : *call.corrosion;
+
+  float R = 0.0f;
+  float Y = 0.0f;
+  if (r.pipe) {
+    R = call.ODOUT / 2.0f;
+    r.S = call.SAP;
+    Y = kPipeY;
+  } else {
+    R = r.D / 2.0f + r.CAused;
+    r.S = call.SAPL;
+    Y = kPlateY;
+  }
+  r.twoR = 2.0f * R;
+  r.E = call.EFF;
+
+  // A wall above THKP2 needs full radiography, so the joint efficiency is
+  // raised to 1.0 and the wall worked out once more.
+  for (;;) {
+    const float denominator = r.S * r.E + Y * PD;
+    if (!(denominator > 0.0f)) {
+      reportWallDesignImpossible(s.io, call.name, r.pipe ? " PIPE " : " PLATE", PD, r.S, r.E);
+      raiseFatal(ISEV);
+      return;
+    }
+    r.Tcalc = PD * R / denominator + r.CAused;
+
+    if (r.pipe) {
+      FINDTH(s.io, r.Tcalc, r.Tout, call.ODOUT, UC, r.SCHED, ISEV);
+      if (ISEV > 4) return;
+      in.TRPT(call.ICOMP) = r.Tout;
+      in.DINS(call.IKIND) = call.ODOUT - 2.0f * r.Tout;
+    } else {
+      float Tmin = 0.0f;
+      RNDMIN(Tmin, in.DINS(call.IKIND), UC);
+      RNDBT(std::max(r.Tcalc, Tmin), r.Tout, UC);
+      in.TRPT(call.ICOMP) = r.Tout;
+    }
+
+    if (r.Tout > rv.THKP2 && r.E < 1.0f) {
+      r.E = 1.0f;
+      continue;
+    }
+    break;
+  }
+
+  if (r.E == 1.0f && RAD == "RT-3") RAD = "RT-1";
+  // Four or more passes put welded pass partitions into the channel.
+  const bool fourPassChannel = call.name == "CHANNEL " && in.NTP >= 4;
+  if (in.TRPT(call.ICOMP) > rv.THKP3 || fourPassChannel) PWHT = "YES";
+
+  reportComponent(s, call, r, radAtEntry, pwhtAtEntry, ISEV);
+
+  if (!r.pipe) call.ODOUT = r.D + 2.0f * in.TRPT(call.ICOMP);
+}
 
 }  // namespace dorvane

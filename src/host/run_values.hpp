@@ -35,8 +35,8 @@ struct ThickCall {
   float* pressure = nullptr; // design pressure (psi)
   float* corrosion = nullptr;
   float* clad = nullptr;
-  Text<4>* radiography = nullptr;
-  Text<4>* heatTreatment = nullptr;
+  Text<8>* radiography = nullptr;
+  Text<8>* heatTreatment = nullptr;
   float SAP = 0.0f, SAPL = 0.0f, EFF = 0.0f;  // pipe and plate stresses, efficiency
   int32_t ICOMP = 0, IKIND = 0, IPLATE = 0;
   Text<8> name;

@@ -1,0 +1,515 @@
+#include "design/wall_thickness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "design/design.hpp"
+#include "host/messages.hpp"
+#include "host_fixture.hpp"
+
+namespace dorvane {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string kDashes(79, '-');
+const std::string kStars79(79, '*');
+const std::string kStars49(49, '*');
+
+// A channel (or shell) wall-thickness call on a state set up by hand, with
+// the deck defaults: 150 psi, 0.125 in allowance, pipe stress 15000 psi,
+// plate stress 17500 psi, joint efficiency 0.85, "RT-3", "NONE".
+struct ThickFixture {
+  testing::HostFixture host;
+  State& s = *host.state;
+  RunValues rv;
+  int32_t ISEV = kIsevOk;
+
+  explicit ThickFixture(int32_t UC = 0) {
+    host.openReport();
+    s.msv.UC = UC;
+    const bool metric = UC == 1;
+    rv.PSLIM = metric ? 584.2f : 23.0f;
+    rv.THKP2 = metric ? 32.0f : 1.25f;
+    rv.THKP3 = metric ? 38.0f : 1.5f;
+    s.inp.PDC = s.inp.PDS = 150.0f;
+    s.inp.CAC = s.inp.CAS = metric ? 3.175f : 0.125f;
+    s.inp.RADC = s.inp.RADS = "RT-3";
+    s.inp.PWHTC = s.inp.PWHTS = "NONE";
+    s.inp.NTP = 2;
+  }
+
+  ThickCall channel(float D) {
+    s.inp.DINS(1) = D;
+    ThickCall c;
+    c.pressure = &s.inp.PDC;
+    c.corrosion = &s.inp.CAC;
+    c.clad = &s.inp.CLADC;
+    c.radiography = &s.inp.RADC;
+    c.heatTreatment = &s.inp.PWHTC;
+    c.SAP = 15000.0f;
+    c.SAPL = 17500.0f;
+    c.EFF = 0.85f;
+    c.ICOMP = 5;
+    c.IKIND = 1;
+    c.name = "CHANNEL ";
+    return c;
+  }
+
+  ThickCall shell(float D) {
+    ThickCall c = channel(0.0f);
+    s.inp.DINS(2) = D;
+    c.pressure = &s.inp.PDS;
+    c.corrosion = &s.inp.CAS;
+    c.clad = &noClad;
+    c.radiography = &s.inp.RADS;
+    c.heatTreatment = &s.inp.PWHTS;
+    c.ICOMP = 6;
+    c.IKIND = 2;
+    c.name = "SHELL   ";
+    return c;
+  }
+
+  Lines report() { return host.report(); }
+  const std::vector<memhost::Message>& messages() { return host.unit.messageList().entries(); }
+
+  float noClad = 0.0f;
+};
+
+// ---------------------------------------------------------------- pipe or plate
+
+struct PipeOrPlateCase {
+  const char* name;
+  int32_t UC;
+  float D;             // inside diameter given, run units
+  int32_t IPLATE;
+  float ODOUT;         // run units
+  float DINSafter;     // inside diameter left in DINS
+};
+
+void PrintTo(const PipeOrPlateCase& c, std::ostream* os) { *os << c.name; }
+
+class PipeOrPlate : public ::testing::TestWithParam<PipeOrPlateCase> {};
+
+// Pipe walls: 23 in is the 24 in pipe, STANDARD 0.375 (0.875 x 0.375 covers
+// 150 x 12 / (15000 x 0.85 + 0.4 x 150) + 0.125 = 0.2655), so the inside
+// diameter becomes 24 - 2 x 0.375. Plate: the minimum rolled plate (0.375 in
+// up to 29 in; 9.525 mm, the 10 mm metric plate) governs, and the outside
+// diameter is the diameter used plus two walls.
+TEST_P(PipeOrPlate, ChoosesConstructionByPipeLimitAndPipeSize) {
+  const PipeOrPlateCase& c = GetParam();
+  ThickFixture f(c.UC);
+  ThickCall call = f.channel(c.D);
+  THICK(f.s, f.rv, call, f.ISEV);
+  EXPECT_EQ(f.ISEV, kIsevOk);
+  EXPECT_EQ(call.IPLATE, c.IPLATE);
+  EXPECT_FLOAT_EQ(call.ODOUT, c.ODOUT);
+  EXPECT_FLOAT_EQ(f.s.inp.DINS(1), c.DINSafter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WallThickness, PipeOrPlate,
+    ::testing::Values(
+        PipeOrPlateCase{"Inch23IsThe24InchPipe", 0, 23.0f, 0, 24.0f, 23.25f},
+        // 22 in is no pipe size when odd sizes take the next even pipe.
+        PipeOrPlateCase{"Inch22IsPlate", 0, 22.0f, 1, 22.75f, 22.0f},
+        PipeOrPlateCase{"Inch25AbovePipeLimitIsPlate", 0, 25.0f, 1, 25.75f, 25.0f},
+        // 8 in: the 8.625 in pipe; 0.1755 in is covered by SCHE 30 0.277.
+        PipeOrPlateCase{"Inch8IsThe8InchPipe", 0, 8.0f, 0, 8.625f, 8.625f - 2.0f * 0.277f},
+        // 584.2 mm = 23 in: the 24 in pipe, 609.6 mm, wall 9.525 mm.
+        PipeOrPlateCase{"Metric584IsPipe", 1, 584.2f, 0, 609.6f, 609.6f - 2.0f * 9.525f},
+        // Above the limit: plate, not rounded to 10 mm.
+        PipeOrPlateCase{"Metric600IsPlateNotRounded", 1, 600.0f, 1, 620.0f, 600.0f},
+        // 505 mm is nearest 20 in, no pipe in the odd-size mode: plate
+        // worked out as 510 mm while DINS keeps 505.
+        PipeOrPlateCase{"Metric505IsPlateRoundedTo510", 1, 505.0f, 1, 530.0f, 505.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- FINDTH
+
+struct ScheduleCase {
+  const char* name;
+  int32_t UC;
+  float TCALC;  // run units
+  float OD;     // run units
+  const char* schedule;
+  float wall;   // run units
+};
+
+void PrintTo(const ScheduleCase& c, std::ostream* os) { *os << c.name; }
+
+class SchedulePick : public ::testing::TestWithParam<ScheduleCase> {};
+
+TEST_P(SchedulePick, TakesThinnestWallCoveringTheMillTolerance) {
+  const ScheduleCase& c = GetParam();
+  testing::HostFixture host;
+  host.openReport();
+  float TSTD = -1.0f;
+  Text<8> SCHED = "OLD";
+  int32_t ISEV = kIsevOk;
+  FINDTH(host.state->io, c.TCALC, TSTD, c.OD, c.UC, SCHED, ISEV);
+  EXPECT_EQ(ISEV, kIsevOk);
+  EXPECT_EQ(SCHED.str(), c.schedule);
+  EXPECT_FLOAT_EQ(TSTD, c.wall);
+  EXPECT_TRUE(host.report().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WallThickness, SchedulePick,
+    ::testing::Values(
+        // 14 in, 0.32 in: 0.875 x 0.375 = 0.328 covers it; SCHE 30 and
+        // STANDARD are both 0.375 and the earlier row wins.
+        ScheduleCase{"EqualWallsEarlierRowWins", 0, 0.32f, 14.0f, "SCHE 30 ", 0.375f},
+        // 22 in, 0.3 in: SCHE 40 has no 22 in wall (0) and is never taken.
+        ScheduleCase{"EmptyEntryNeverChosen", 0, 0.3f, 22.0f, "STANDARD", 0.375f},
+        // 8.625 in, 0.75 in: X EXTRA 0.875 (0.766) is thinner than SCHE 160
+        // 0.906; SCHE 140 0.812 (0.711) falls short.
+        ScheduleCase{"ExtraStrongLastRow", 0, 0.75f, 8.625f, "X EXTRA ", 0.875f},
+        // 16 in, 1.3 in: only SCHE 160 1.594 (1.395) covers it.
+        ScheduleCase{"HeaviestSchedule", 0, 1.3f, 16.0f, "SCHE 160", 1.594f},
+        // 24 in, 1.0 in: SCHE 80 is 1.218 at 24 in (0.969 of SCHE 60 gives
+        // only 0.848).
+        ScheduleCase{"Schedule80At24InchIs1218", 0, 1.0f, 24.0f, "SCHE 80 ", 1.218f},
+        // Metric: 219.075 mm is the 8.625 in pipe; 7.62 mm = 0.3 in needs
+        // SCHE 60 0.406 in (0.355), returned in millimetres.
+        ScheduleCase{"MetricWallInMillimetres", 1, 7.62f, 219.075f, "SCHE 60 ", 0.406f * 25.4f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ScheduleErrorCase {
+  const char* name;
+  float TCALC, OD;
+  Lines block;
+  int32_t number;
+  std::string message;
+};
+
+void PrintTo(const ScheduleErrorCase& c, std::ostream* os) { *os << c.name; }
+
+class ScheduleError : public ::testing::TestWithParam<ScheduleErrorCase> {};
+
+TEST_P(ScheduleError, StopsTheRunWithItsBlockAndMessage) {
+  const ScheduleErrorCase& c = GetParam();
+  testing::HostFixture host;
+  host.openReport();
+  float TSTD = -1.0f;
+  Text<8> SCHED = "OLD";
+  int32_t ISEV = kIsevWarning;
+  FINDTH(host.state->io, c.TCALC, TSTD, c.OD, 0, SCHED, ISEV);
+  EXPECT_EQ(ISEV, kIsevFatal);
+  EXPECT_EQ(TSTD, 0.0f);
+  EXPECT_TRUE(SCHED.isBlank());
+  EXPECT_EQ(host.report(), c.block);
+  const auto& messages = host.unit.messageList().entries();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].number, c.number);
+  EXPECT_EQ(messages[0].severity, kSeverityError);
+  EXPECT_EQ(messages[0].text, c.message);
+}
+
+const char* const kFindthOpen = " ********* FATAL ERROR IN ROUTINE FINDTH *********";
+
+INSTANTIATE_TEST_SUITE_P(
+    WallThickness, ScheduleError,
+    ::testing::Values(
+        ScheduleErrorCase{"DiameterOutsideSchedules",
+                          0.3f,
+                          30.0f,
+                          {kFindthOpen, " PIPE THICKNESS ARE ONLY AVAILABLE FOR PIPE 8\"-24\"",
+                           " FINDTH WAS SENT DIA=  30.00", " " + kStars49},
+                          15025,
+                          "Dorvane error: Thicknesses are only available for sizes 8\"-24\". Diameter is  30.00"},
+        ScheduleErrorCase{"DiameterNotInSchedules",
+                          0.3f,
+                          9.0f,
+                          {kFindthOpen, " COULD NOT LOCATE DIAMETER SENT TO FINDTH", " DIAMETER SENT WAS   9.00",
+                           " " + kStars49},
+                          15026,
+                          "Dorvane error: Could not locate table for thickness calculation.  Diameter is   9.00"},
+        // 24 in: the heaviest wall 2.344 less 12.5 % is 2.051, short of 2.1.
+        ScheduleErrorCase{"NoWallThickEnough",
+                          2.1f,
+                          24.0f,
+                          {kFindthOpen, " CALCULATED THICKNESS FOR PIPE IS TOO LARGE OR TOO",
+                           " SMALL - THERE IS NO VALUE FOR THE STD THICKNESS", " AVAILABLE - TCALC SENT TO FINDTH IS  2.100",
+                           " " + kStars49},
+                          15027,
+                          "Dorvane error: Calculated thickness for pipe is too large or too small.  There is no "
+                          "value for the standard thickness available.  Thickness used in calculation is  2.100"},
+        // A thickness of 0 would qualify the empty (0) walls.
+        ScheduleErrorCase{"ZeroThickness",
+                          0.0f,
+                          22.0f,
+                          {kFindthOpen, " CALCULATED THICKNESS FOR PIPE IS TOO LARGE OR TOO",
+                           " SMALL - THERE IS NO VALUE FOR THE STD THICKNESS", " AVAILABLE - TCALC SENT TO FINDTH IS  0.000",
+                           " " + kStars49},
+                          15027,
+                          "Dorvane error: Calculated thickness for pipe is too large or too small.  There is no "
+                          "value for the standard thickness available.  Thickness used in calculation is  0.000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- report blocks
+
+TEST(WallThickness, PipeChannelBlockWithDebug) {
+  ThickFixture f;
+  f.s.msv.DBGT = true;
+  ThickCall call = f.channel(23.0f);
+  THICK(f.s, f.rv, call, f.ISEV);
+  // 150 x 12 / 12810 + 0.125 = 0.2655 in on the 24 in pipe.
+  const Lines expected = {
+      "",
+      " " + kDashes,
+      " THICKNESS CALCULATIONS - CORROSION ALLOWANCE INCLUDED - UNITS ARE INCHES",
+      "",
+      " WALL THICKNESS - CHANNEL",
+      " -------------------------",
+      " CALCULATED THICKNESS....: 0.2655    (BASED ON PIPE  EQUATION)",
+      " STANDARD THICKNESS......: 0.3750",
+      " STANDARD PIPE WITH OD 24.000 INCHES",
+      " " + kStars79,
+      " DEBUG OUTPUT FROM CHANNEL",
+      " " + kStars79,
+      " Tcalc=0.2655     Tout=0.3750      Dout= 23.25",
+      " Din = 23.00     PIPE",
+      " D   = 24.00",
+      " Pr  = 150.0",
+      " Sa  =0.1500E+05",
+      " Eff =0.8500",
+      " Ca  =0.1250",
+      " " + kStars79,
+      " ***** ROUTINE THICK  - ISEV: 1 *****",
+  };
+  EXPECT_EQ(f.report(), expected);
+  EXPECT_FLOAT_EQ(f.s.inp.TRPT(5), 0.375f);
+  EXPECT_EQ(f.s.inp.RADC, "RT-3");
+  EXPECT_EQ(f.s.inp.PWHTC, "NONE");
+}
+
+TEST(WallThickness, EveryComponentRepeatsTheSectionHeader) {
+  ThickFixture f;
+  ThickCall channel = f.channel(30.0f);
+  THICK(f.s, f.rv, channel, f.ISEV);
+  ThickCall shell = f.shell(30.0f);
+  THICK(f.s, f.rv, shell, f.ISEV);
+  int headers = 0;
+  for (const std::string& line : f.report()) {
+    if (line.find("THICKNESS CALCULATIONS - CORROSION ALLOWANCE INCLUDED") != std::string::npos) ++headers;
+  }
+  EXPECT_EQ(headers, 2);
+  // Minimum rolled plate 0.4375 in for 30 in: outside diameter 30.875 in.
+  EXPECT_FLOAT_EQ(f.s.inp.TRPT(5), 0.4375f);
+  EXPECT_FLOAT_EQ(f.s.inp.TRPT(6), 0.4375f);
+  EXPECT_FLOAT_EQ(shell.ODOUT, 30.875f);
+}
+
+// A clad channel: the formula takes no allowance, the thickness line shows
+// the cladding, and the channel's allowance is zero for the rest of the run.
+TEST(WallThickness, CladChannelDropsItsCorrosionAllowance) {
+  ThickFixture f;
+  f.s.inp.CLADC = 0.25f;
+  ThickCall call = f.channel(30.0f);
+  THICK(f.s, f.rv, call, f.ISEV);
+  // 150 x 15 / (17500 x 0.85 - 0.6 x 150) = 0.1522; the minimum plate for
+  // 30 in (0.4375) governs.
+  const Lines expected = {
+      "",
+      " " + kDashes,
+      " THICKNESS CALCULATIONS - CORROSION ALLOWANCE INCLUDED - UNITS ARE INCHES",
+      "",
+      " WALL THICKNESS - CHANNEL",
+      " -------------------------",
+      " CALCULATED THICKNESS....: 0.1522    (BASED ON PLATE EQUATION)",
+      " STANDARD THICKNESS......: 0.4375     +   0.2500    CLAD",
+      " CORROSION ALLOWANCE SET TO ZERO     <---",
+  };
+  EXPECT_EQ(f.report(), expected);
+  EXPECT_EQ(f.s.inp.CAC, 0.0f);
+  EXPECT_EQ(f.s.inp.CAS, 0.125f);
+  EXPECT_FLOAT_EQ(call.ODOUT, 30.875f);
+}
+
+TEST(WallThickness, MetricCladChannelPrintsWholeMillimetres) {
+  ThickFixture f(1);
+  f.s.inp.CLADC = 6.35f;
+  ThickCall call = f.channel(762.0f);
+  THICK(f.s, f.rv, call, f.ISEV);
+  // 150 x 381 / 14785 = 3.865 mm; 762 mm is 30 in: minimum plate 11.1125 mm, standard metric plate 13 mm.
+  const Lines expected = {
+      "",
+      " " + kDashes,
+      " THICKNESS CALCULATIONS - CORROSION ALLOWANCE INCLUDED - UNITS ARE MM",
+      "",
+      " WALL THICKNESS - CHANNEL",
+      " -------------------------",
+      " CALCULATED THICKNESS....:  3.865    (BASED ON PLATE EQUATION)",
+      " STANDARD THICKNESS......:   13       +      6   CLAD",
+      " CORROSION ALLOWANCE SET TO ZERO     <---",
+  };
+  EXPECT_EQ(f.report(), expected);
+  EXPECT_FLOAT_EQ(f.s.inp.TRPT(5), 13.0f);
+  EXPECT_FLOAT_EQ(call.ODOUT, 788.0f);
+}
+
+// ---------------------------------------------------------------- upgrades
+
+// Plate 60 in, no allowance, plate stress 17500 psi, efficiency 0.85:
+// t = P x 30 / (14875 - 0.6 P).
+TEST(WallThickness, StandardWallOfExactly125KeepsTheJointEfficiency) {
+  ThickFixture f;
+  f.s.inp.PDC = 580.0f;  // 17400 / 14527 = 1.198 -> 1.25 in plate
+  f.s.inp.CAC = 0.0f;
+  ThickCall call = f.channel(60.0f);
+  THICK(f.s, f.rv, call, f.ISEV);
+  EXPECT_FLOAT_EQ(f.s.inp.TRPT(5), 1.25f);
+  EXPECT_EQ(f.s.inp.RADC, "RT-3");
+  for (const std::string& line : f.report()) {
+    EXPECT_EQ(line.find("NEW"), std::string::npos) << line;
+  }
+}
+
+TEST(WallThickness, WallAbove125RaisesEfficiencyAndRadiography) {
+  ThickFixture f;
+  f.s.inp.PDC = 620.0f;  // 18600 / 14503 = 1.282 -> 1.375 in, above 1.25
+  f.s.inp.CAC = 0.0f;
+  ThickCall call = f.channel(60.0f);
+  THICK(f.s, f.rv, call, f.ISEV);
+  // Recomputed with E = 1: 18600 / (17500 - 372) = 1.086 -> 1.125 in.
+  const Lines tail = {
+      " CALCULATED THICKNESS....:  1.086    (BASED ON PLATE EQUATION)",
+      " STANDARD THICKNESS......:  1.125",
+      " NEW JOINT EFFICIENCY....:  1.000    <---",
+      " NEW RADIOGRAPHY.........:  RT-1     <---",
+  };
+  const Lines lines = f.report();
+  ASSERT_GE(lines.size(), tail.size());
+  EXPECT_EQ(Lines(lines.end() - static_cast<long>(tail.size()), lines.end()), tail);
+  EXPECT_FLOAT_EQ(f.s.inp.TRPT(5), 1.125f);
+  EXPECT_EQ(f.s.inp.RADC, "RT-1");
+  EXPECT_FLOAT_EQ(call.EFF, 0.85f);  // the caller's efficiency is not changed
+}
+
+TEST(WallThickness, GivenFullEfficiencyUpgradesRadiographyOnly) {
+  ThickFixture f;
+  ThickCall call = f.channel(30.0f);
+  call.EFF = 1.0f;
+  THICK(f.s, f.rv, call, f.ISEV);
+  const Lines lines = f.report();
+  EXPECT_EQ(lines.back(), " NEW RADIOGRAPHY.........:  RT-1     <---");
+  for (const std::string& line : lines) EXPECT_EQ(line.find("NEW JOINT"), std::string::npos);
+  EXPECT_EQ(f.s.inp.RADC, "RT-1");
+}
+
+TEST(WallThickness, FourPassChannelAlwaysGetsHeatTreatment) {
+  ThickFixture f;
+  f.s.inp.NTP = 4;
+  ThickCall channel = f.channel(30.0f);
+  THICK(f.s, f.rv, channel, f.ISEV);
+  EXPECT_EQ(f.report().back(), " NEW PWHT................:  YES      <---");
+  EXPECT_EQ(f.s.inp.PWHTC, "YES");
+
+  // The shell of the same unit keeps "NONE" at 0.4375 in.
+  ThickCall shell = f.shell(30.0f);
+  THICK(f.s, f.rv, shell, f.ISEV);
+  EXPECT_EQ(f.s.inp.PWHTS, "NONE");
+}
+
+TEST(WallThickness, ShellAbove15InchGetsHeatTreatment) {
+  ThickFixture f;
+  f.s.inp.PDS = 800.0f;  // 60 in plate: 1.799 -> 1.875 in raises E to 1: 24100/17020 + 0.125 = 1.541 -> 1.625
+  ThickCall shell = f.shell(60.0f);
+  THICK(f.s, f.rv, shell, f.ISEV);
+  EXPECT_FLOAT_EQ(f.s.inp.TRPT(6), 1.625f);
+  EXPECT_EQ(f.s.inp.PWHTS, "YES");
+  EXPECT_EQ(f.s.inp.PWHTC, "NONE");
+}
+
+// ---------------------------------------------------------------- failures
+
+TEST(WallThickness, ZeroPressurePipeStopsWithNoScheduleWall) {
+  ThickFixture f;
+  f.s.inp.PDC = 0.0f;
+  f.s.inp.CAC = 0.0f;
+  f.s.inp.TRPT(5) = 7.0f;
+  ThickCall call = f.channel(23.0f);
+  THICK(f.s, f.rv, call, f.ISEV);
+  EXPECT_EQ(f.ISEV, kIsevFatal);
+  const Lines lines = f.report();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), kFindthOpen);  // no thickness block ahead of it
+  ASSERT_EQ(f.messages().size(), 1u);
+  EXPECT_EQ(f.messages()[0].number, 15027);
+  EXPECT_FLOAT_EQ(call.ODOUT, 24.0f);  // the pipe's outside diameter stands
+  EXPECT_EQ(f.s.inp.TRPT(5), 7.0f);
+  EXPECT_EQ(f.s.inp.DINS(1), 23.0f);
+}
+
+struct ImpossibleCase {
+  const char* name;
+  float pressure, SAP, SAPL;
+  float D;
+  Lines block;
+  std::string message;
+};
+
+void PrintTo(const ImpossibleCase& c, std::ostream* os) { *os << c.name; }
+
+class WallDesignImpossible : public ::testing::TestWithParam<ImpossibleCase> {};
+
+// S x E + Y x P not above zero: the formula has no positive solution.
+TEST_P(WallDesignImpossible, StopsTheRunInsteadOfDividing) {
+  const ImpossibleCase& c = GetParam();
+  ThickFixture f;
+  f.s.inp.PDC = c.pressure;
+  f.s.inp.TRPT(5) = 7.0f;
+  ThickCall call = f.channel(c.D);
+  call.SAP = c.SAP;
+  call.SAPL = c.SAPL;
+  THICK(f.s, f.rv, call, f.ISEV);
+  EXPECT_EQ(f.ISEV, kIsevFatal);
+  EXPECT_EQ(f.report(), c.block);
+  ASSERT_EQ(f.messages().size(), 1u);
+  EXPECT_EQ(f.messages()[0].number, 15052);
+  EXPECT_EQ(f.messages()[0].severity, kSeverityError);
+  EXPECT_EQ(f.messages()[0].text, c.message);
+  EXPECT_EQ(f.s.inp.TRPT(5), 7.0f);
+  EXPECT_EQ(f.s.inp.DINS(1), c.D);
+  EXPECT_EQ(f.s.inp.RADC, "RT-3");
+  EXPECT_EQ(f.s.inp.CAC, 0.125f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WallThickness, WallDesignImpossible,
+    ::testing::Values(
+        // 17500 x 0.85 = 14875 < 0.6 x 30000.
+        ImpossibleCase{"PressureBeyondPlateStress",
+                       30000.0f,
+                       15000.0f,
+                       17500.0f,
+                       60.0f,
+                       {" ********* FATAL ERROR IN ROUTINE THICK **********",
+                        " NO WALL THICKNESS FROM THE PLATE EQUATION FOR THE CHANNEL",
+                        " ALLOWABLE STRESS TIMES JOINT EFFICIENCY TOO LOW FOR THE PRESSURE",
+                        " DESIGN PRESSURE (PSI)...: 0.3000E+05", " ALLOWABLE STRESS (PSI)..: 0.1750E+05",
+                        " JOINT EFFICIENCY........: 0.8500", " " + kStars49},
+                       "Dorvane error: Allowable stress times joint efficiency is too low for the design pressure; "
+                       "no wall thickness can be calculated. Pressure (psi):   30000.0  Stress (psi):   17500.0  "
+                       "Efficiency: 0.850  Component: CHANNEL"},
+        // A plate stress left at zero.
+        ImpossibleCase{"ZeroPlateStress",
+                       150.0f,
+                       15000.0f,
+                       0.0f,
+                       30.0f,
+                       {" ********* FATAL ERROR IN ROUTINE THICK **********",
+                        " NO WALL THICKNESS FROM THE PLATE EQUATION FOR THE CHANNEL",
+                        " ALLOWABLE STRESS TIMES JOINT EFFICIENCY TOO LOW FOR THE PRESSURE",
+                        " DESIGN PRESSURE (PSI)...:  150.0", " ALLOWABLE STRESS (PSI)..:  0.000",
+                        " JOINT EFFICIENCY........: 0.8500", " " + kStars49},
+                       "Dorvane error: Allowable stress times joint efficiency is too low for the design pressure; "
+                       "no wall thickness can be calculated. Pressure (psi):     150.0  Stress (psi):       0.0  "
+                       "Efficiency: 0.850  Component: CHANNEL"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dorvane
