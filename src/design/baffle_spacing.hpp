@@ -1,0 +1,78 @@
+// Baffle spacing: the end spacings that the shell nozzles need, the central
+// spacing and baffle count that divide the rest of the bundle evenly, and the
+// unsupported tube span that results. BAFCHK (design.hpp) runs the whole
+// check; the steps below are exposed for the tests.
+#pragma once
+
+#include <cstdint>
+
+#include "host/result_block.hpp"
+#include "host/state.hpp"
+
+namespace dorvane {
+
+// Largest unsupported span (run units) of a straight tube of outside
+// diameter DTUBE (run units), from the TEMA table of maximum spans, which is
+// given in inches for the tube diameter in inches.
+float maxUnsupportedSpan(float DTUBE, int32_t UC);
+
+// Keeps the larger of a given and a required end spacing in both. When the
+// requirement raises an inlet spacing that the input gave (specifiedInlet
+// positive), inletFlag is set to 1; it is never cleared here, so a second
+// inlet of the same shell cannot hide the first one's shortfall.
+void BAFXI(float& given, float specifiedInlet, float& required, int32_t& inletFlag);
+
+// The odd/even rule for the number of baffles: the baffle next to each shell
+// nozzle must leave the window on the nozzle's side, so with a horizontal
+// (vertical) cut nozzles on opposite sides need an even number of baffles
+// and nozzles on the same side an odd number. inletOrientation and
+// outletOrientation are NS(3,2) and NS(4,2) in degrees.
+bool CHKODD(float number, const Text1& TSHELL, const Text1& BCUTOR, float inletOrientation,
+            float outletOrientation);
+
+// Largest unsupported span of the layout against the TEMA maximum: MUS and
+// SPAN (run units) are written; true when the span is within the maximum.
+bool CHKMUS(float DTUBE, double XC, float XI, float XM, float XO, float& MUS, float& SPAN, int32_t UC);
+
+// The central-spacing iteration of one baffled length.
+struct BaffleIteration {
+  // in
+  float SPCCEN = 0.0f;   // central spacing given in the input (0 when not given)
+  float BNUM = 0.0f;     // number of baffles given in the input (0 when not given)
+  float XI = 0.0f, XM = 0.0f, XO = 0.0f;  // end spacings at the front, middle and rear nozzle
+  Text1 BCUTOR, TSHELL;
+  float inletOrientation = 0.0f, outletOrientation = 0.0f;  // NS(3,2), NS(4,2), degrees
+  float DTUBE = 0.0f;
+  float CL = 0.0f;       // central length that the central spacings fill
+  int32_t UC = 0;
+  // out
+  double XC = 0.0;       // central spacing
+  float BNREQ = 0.0f;    // required number of baffles
+  float SPAN = 0.0f;     // largest unsupported span
+  float MUS = 0.0f;      // maximum unsupported span
+};
+
+// Widens the central spacing until the central length holds a whole number
+// of spacings, the baffle count obeys the odd/even rule and the span is
+// within the maximum; at most 20 passes. No convergence (or a central length
+// that holds no whole spacing) writes the convergence error block, posts
+// message 15040 and sets ISEV to 5.
+void BXPASS(HOSTIO& io, BaffleIteration& it, int32_t& ISEV);
+
+// The values of the BAFFLE SPACING CHECK table.
+struct BaffleTable {
+  float requiredInlet = 0.0f;   // inlet spacing in use (after BAFXI)
+  float SPCCEN = 0.0f;          // central spacing given in the input
+  float SPCOUT = 0.0f;          // required outlet spacing
+  float specifiedInlet = 0.0f;  // inlet spacing given in the input
+  double XC = 0.0;              // required central spacing
+  float BNUM = 0.0f, BNREQ = 0.0f;
+  Text<2> units;                // "IN" or "MM"
+  int32_t UC = 0;
+};
+
+// Writes the table to the report and copies its REQUIRED column into the
+// result block (words 243, 246, 248, 256).
+void BAFWRT(HOSTIO& io, ResultBlock& RES, const BaffleTable& t);
+
+}  // namespace dorvane

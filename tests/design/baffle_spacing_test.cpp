@@ -1,0 +1,483 @@
+#include "design/baffle_spacing.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "design/design.hpp"
+#include "host/messages.hpp"
+#include "host_fixture.hpp"
+
+namespace dorvane {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string kRule = " " + std::string(79, '-');
+
+// The five lines of the convergence error, written as one text.
+const Lines kConvergenceBlock = {
+    kRule,
+    " Error: Convergence problem during baffle check",
+    " -----  Dorvane calculation terminated.",
+    "        (Routine BXPASS)",
+    kRule,
+};
+
+const char* kConvergenceMessage =
+    "Dorvane error: Convergence problem during baffle check. Calculations terminated in routine BXPASS.";
+
+// ---------------------------------------------------------------------------
+// Odd/even rule and span table
+
+struct OddEvenCase {
+  const char* shell;
+  const char* cut;
+  float inlet, outlet;
+  float baffles;
+  bool accepted;
+};
+
+TEST(BaffleOddEvenRule, FollowsTheNozzleSidesAndTheCut) {
+  const OddEvenCase cases[] = {
+      // E shell, horizontal cut: opposite sides need an even count, same side odd.
+      {"E", "H", 0, 180, 8, true},
+      {"E", "H", 180, 0, 7, false},
+      {"E", "H", 0, 0, 9, true},
+      {"E", "H", 180, 180, 8, false},
+      // E shell, vertical cut: the same with the side nozzles.
+      {"E", "V", 90, 270, 6, true},
+      {"E", "V", 270, 90, 5, false},
+      {"E", "V", 90, 90, 5, true},
+      {"E", "V", 270, 270, 6, false},
+      // Nozzles at the side with a horizontal cut: no rule.
+      {"E", "H", 90, 270, 7, true},
+      // F shell with a horizontal cut: always even, whatever the nozzles.
+      {"F", "H", 45, 45, 4, true},
+      {"F", "H", 0, 180, 5, false},
+      {"F", "V", 0, 180, 5, true},
+      // J shell: only opposite nozzles give a rule (even).
+      {"J", "H", 0, 180, 3, false},
+      {"J", "H", 0, 0, 3, true},
+      {"J", "V", 270, 90, 4, true},
+      {"J", "V", 270, 90, 3, false},
+      // Other shells and other cuts accept any count.
+      {"G", "H", 0, 180, 3, true},
+      {"E", "X", 0, 180, 3, true},
+      // The count is rounded to the nearest whole number first.
+      {"E", "H", 0, 180, 7.6f, true},
+      {"E", "H", 0, 180, 8.4f, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CHKODD(c.baffles, c.shell, c.cut, c.inlet, c.outlet), c.accepted)
+        << c.shell << " " << c.cut << " " << c.inlet << "/" << c.outlet << " N=" << c.baffles;
+  }
+}
+
+TEST(BaffleSpanTable, MaximumUnsupportedSpanByTubeDiameter) {
+  struct Case {
+    float DTUBE;
+    int32_t UC;
+    float MUS;
+  } const cases[] = {
+      {0.75f, 0, 60.0f},    // up to 3/4 in: 60 in
+      {0.625f, 0, 60.0f},
+      {1.0f, 0, 74.0f},
+      {1.1f, 0, 88.0f},     // between 1 and 1 1/4 in: 88 in
+      {1.25f, 0, 88.0f},
+      {1.5f, 0, 100.0f},
+      {2.0f, 0, 125.0f},
+      {19.05f, 1, 1524.0f},  // 3/4 in tube in millimetres: 60 in = 1524 mm
+      {25.4f, 1, 74.0f * 25.4f},
+      {50.8f, 1, 125.0f * 25.4f},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FLOAT_EQ(maxUnsupportedSpan(c.DTUBE, c.UC), c.MUS) << c.DTUBE << " UC " << c.UC;
+  }
+}
+
+TEST(BaffleSpanTable, SpanIsTheLongestOfTwoCentralSpacingsAndEachEndPlusOne) {
+  float MUS = 0.0f;
+  float SPAN = 0.0f;
+  // 2 x 25 = 50 against 10 + 25, 30 + 25 = 55, 5 + 25: the middle nozzle governs.
+  EXPECT_TRUE(CHKMUS(0.75f, 25.0, 10.0f, 30.0f, 5.0f, MUS, SPAN, 0));
+  EXPECT_FLOAT_EQ(SPAN, 55.0f);
+  EXPECT_FLOAT_EQ(MUS, 60.0f);
+  // 40 + 25 = 65 exceeds the 60 in of a 3/4 in tube.
+  EXPECT_FALSE(CHKMUS(0.75f, 25.0, 40.0f, 0.0f, 0.0f, MUS, SPAN, 0));
+  EXPECT_FLOAT_EQ(SPAN, 65.0f);
+  // Exactly the maximum is accepted.
+  EXPECT_TRUE(CHKMUS(0.75f, 30.0, 0.0f, 0.0f, 0.0f, MUS, SPAN, 0));
+}
+
+TEST(BaffleEndSpacing, KeepsTheLargerAndFlagsOnlyARaisedGivenInlet) {
+  struct Case {
+    float given, specified, required;
+    float result;
+    int32_t flag;
+  } const cases[] = {
+      {10.0f, 10.0f, 15.5f, 15.5f, 1},  // given too small: raised and flagged
+      {0.0f, 0.0f, 15.5f, 15.5f, 0},    // nothing given: raised silently
+      {20.0f, 20.0f, 15.5f, 20.0f, 0},  // given is larger: the requirement follows it
+  };
+  for (const auto& c : cases) {
+    float given = c.given;
+    float required = c.required;
+    int32_t flag = 0;
+    BAFXI(given, c.specified, required, flag);
+    EXPECT_FLOAT_EQ(given, c.result);
+    EXPECT_FLOAT_EQ(required, c.result);
+    EXPECT_EQ(flag, c.flag);
+  }
+  // A second inlet that needs no raise keeps the first inlet's flag.
+  float given = 30.0f;
+  float required = 12.0f;
+  int32_t flag = 1;
+  BAFXI(given, 10.0f, required, flag);
+  EXPECT_EQ(flag, 1);
+}
+
+// ---------------------------------------------------------------------------
+// Central spacing iteration
+
+struct BaffleCentralSpacing : ::testing::Test {
+  testing::HostFixture host;
+  int32_t ISEV = kIsevOk;
+
+  BaffleCentralSpacing() { host.openReport(); }
+
+  static BaffleIteration eShell(float CL, float SPCCEN, float inlet, float outlet) {
+    BaffleIteration it;
+    it.SPCCEN = SPCCEN;
+    it.XI = 10.0f;
+    it.XO = 10.0f;
+    it.BCUTOR = "H";
+    it.TSHELL = "E";
+    it.inletOrientation = inlet;
+    it.outletOrientation = outlet;
+    it.DTUBE = 0.75f;
+    it.CL = CL;
+    return it;
+  }
+
+  void expectConvergenceError() {
+    EXPECT_EQ(ISEV, kIsevFatal);
+    EXPECT_EQ(host.report(), kConvergenceBlock);
+    const auto& entries = host.unit.messageList().entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].text, kConvergenceMessage);
+    EXPECT_EQ(entries[0].number, 15040);
+    EXPECT_EQ(entries[0].severity, kSeverityError);
+  }
+};
+
+TEST_F(BaffleCentralSpacing, OppositeNozzlesTakeTheEvenCountOfTheFirstPass) {
+  // 150 in at a given 20 in: 7 whole spacings, widened to 150/7 = 21.43 in;
+  // 8 baffles, even, as nozzles at 0 and 180 degrees need.
+  BaffleIteration it = eShell(150.0f, 20.0f, 0.0f, 180.0f);
+  BXPASS(host.state->io, it, ISEV);
+  EXPECT_EQ(ISEV, kIsevOk);
+  EXPECT_NEAR(it.XC, 150.0 / 7.0, 1e-9);
+  EXPECT_FLOAT_EQ(it.BNREQ, 8.0f);
+  EXPECT_FLOAT_EQ(it.MUS, 60.0f);
+  EXPECT_NEAR(it.SPAN, 2.0 * 150.0 / 7.0, 1e-5);
+  EXPECT_TRUE(host.report().empty());
+}
+
+TEST_F(BaffleCentralSpacing, SameSideNozzlesTakeOneSpacingMoreForAnOddCount) {
+  // Pass 1 gives 8 baffles (even, refused); pass 2 spaces 150 in by 8: 18.75 in, 9 baffles.
+  BaffleIteration it = eShell(150.0f, 20.0f, 0.0f, 0.0f);
+  BXPASS(host.state->io, it, ISEV);
+  EXPECT_EQ(ISEV, kIsevOk);
+  EXPECT_DOUBLE_EQ(it.XC, 18.75);
+  EXPECT_FLOAT_EQ(it.BNREQ, 9.0f);
+}
+
+TEST_F(BaffleCentralSpacing, TooLongASpanNarrowsTheSpacingUntilItFits) {
+  // 50 in spacings span 100 in > 60 in; 37.5 in gives 5 baffles (odd, refused);
+  // 30 in gives 6 baffles and a span of exactly 60 in, which is accepted.
+  BaffleIteration it = eShell(150.0f, 50.0f, 0.0f, 180.0f);
+  BXPASS(host.state->io, it, ISEV);
+  EXPECT_EQ(ISEV, kIsevOk);
+  EXPECT_DOUBLE_EQ(it.XC, 30.0);
+  EXPECT_FLOAT_EQ(it.BNREQ, 6.0f);
+  EXPECT_FLOAT_EQ(it.SPAN, 60.0f);
+}
+
+TEST_F(BaffleCentralSpacing, StartsFromTheGivenBaffleCountOrTheWholeLength) {
+  // No central spacing given, 6 baffles given: 5 spacings of 30 in.
+  BaffleIteration it = eShell(150.0f, 0.0f, 0.0f, 180.0f);
+  it.BNUM = 6.0f;
+  BXPASS(host.state->io, it, ISEV);
+  EXPECT_DOUBLE_EQ(it.XC, 30.0);
+  EXPECT_FLOAT_EQ(it.BNREQ, 6.0f);
+
+  // Nothing given: one spacing of the whole length, narrowed until the
+  // 60 in span holds (150/5 = 30 in, 6 baffles).
+  it = eShell(150.0f, 0.0f, 0.0f, 180.0f);
+  BXPASS(host.state->io, it, ISEV);
+  EXPECT_EQ(ISEV, kIsevOk);
+  EXPECT_DOUBLE_EQ(it.XC, 30.0);
+  EXPECT_FLOAT_EQ(it.BNREQ, 6.0f);
+}
+
+TEST_F(BaffleCentralSpacing, SpanThatNeverFitsEndsTheRunAfterTwentyPasses) {
+  // An end spacing of 70 in alone exceeds the 60 in maximum.
+  BaffleIteration it = eShell(150.0f, 20.0f, 0.0f, 180.0f);
+  it.XI = 70.0f;
+  BXPASS(host.state->io, it, ISEV);
+  expectConvergenceError();
+}
+
+TEST_F(BaffleCentralSpacing, ACentralLengthShorterThanOneSpacingEndsTheRunAtOnce) {
+  BaffleIteration it = eShell(15.0f, 20.0f, 0.0f, 180.0f);
+  BXPASS(host.state->io, it, ISEV);
+  expectConvergenceError();
+}
+
+TEST_F(BaffleCentralSpacing, ANonPositiveCentralLengthEndsTheRunAtOnce) {
+  for (float CL : {0.0f, -40.0f}) {
+    testing::HostFixture fresh;
+    fresh.openReport();
+    int32_t status = kIsevOk;
+    BaffleIteration it = eShell(CL, 0.0f, 0.0f, 180.0f);
+    BXPASS(fresh.state->io, it, status);
+    EXPECT_EQ(status, kIsevFatal) << CL;
+    EXPECT_EQ(fresh.report(), kConvergenceBlock) << CL;
+    EXPECT_EQ(fresh.unit.messageList().entries().size(), 1u) << CL;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The whole check on a state set up by hand
+
+struct BaffleCheck : ::testing::Test {
+  testing::HostFixture host;
+  State& s = *host.state;
+  RunValues rv;
+  int32_t ISEV = kIsevOk;
+
+  BaffleCheck() {
+    host.openReport();
+    for (int k = 1; k <= 256; ++k) s.res.RES(k) = UNSET;
+  }
+
+  // A fixed-tubesheet E shell (rear head M) with 6 in shell nozzles whose
+  // centre lines sit 10 in from the tubesheets: each end spacing needs
+  // 0.75 x 6 + 10 + 1 = 15.5 in. An effective tube length of 181 in leaves
+  // 181 - 2 x 15.5 = 150 in for the central spacings.
+  void fixedEShell(int32_t UC) {
+    const float k = UC == 1 ? 25.4f : 1.0f;
+    s.msv.UC = UC;
+    s.msv.RBC = 0;
+    s.dflt.TSHELL = "E";
+    s.dflt.TREAR = "M";
+    s.dflt.T2T3 = "EM";
+    s.dflt.BCUTOR = "H";
+    s.inp.IRSNOZ = 0;
+    s.inp.ND(2) = 6.0f * k;
+    s.inp.ND(3) = 6.0f * k;
+    s.cal.C(1) = 10.0f * k;
+    s.cal.C(2) = 10.0f * k;
+    s.inp.ND1(3, 5) = "L";
+    s.inp.ND1(4, 5) = "R";
+    s.inp.NS(3, 2) = 0.0f;
+    s.inp.NS(4, 2) = 180.0f;
+    s.inp.DTUBE = 0.75f * k;
+    rv.ETL = 181.0f * k;
+    s.msv.SPCCEN = 20.0f * k;
+  }
+
+  Lines table(const std::string& inlet, const std::string& central, const std::string& outlet,
+              const std::string& count) {
+    return {"",
+            kRule,
+            " BAFFLE SPACING CHECK    SPECIFIED            REQUIRED",
+            "                         ---------            --------",
+            " INLET   SPACING        " + inlet,
+            " CENTRAL SPACING        " + central,
+            " OUTLET  SPACING        " + outlet,
+            " NUMBER OF BAFFLES      " + count};
+  }
+};
+
+TEST_F(BaffleCheck, InchTableShowsTwoDecimalsAndFillsTheResultBlock) {
+  fixedEShell(0);
+  BAFCHK(s, rv, ISEV);
+  EXPECT_EQ(ISEV, kIsevOk);
+  // No inlet spacing given: it takes the required 15.5 in without a warning.
+  EXPECT_EQ(host.report(), table("     N/S              15.50 IN",
+                                 "  20.00 IN            21.43 IN",
+                                 "     N/S              15.50 IN",
+                                 "     N/S                  8"));
+  EXPECT_FLOAT_EQ(rv.BETL, 150.0f);
+  EXPECT_FLOAT_EQ(rv.BNREQ, 8.0f);
+  EXPECT_FLOAT_EQ(s.msv.SPCIN, 15.5f);
+  EXPECT_FLOAT_EQ(s.msv.SPCOUT, 15.5f);
+  EXPECT_NEAR(s.msv.SPAN, 300.0f / 7.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(s.res.RES(243), 150.0f / 7.0f);
+  EXPECT_FLOAT_EQ(s.res.RES(246), 15.5f);
+  EXPECT_FLOAT_EQ(s.res.RES(248), 8.0f);
+  EXPECT_FLOAT_EQ(s.res.RES(256), 15.5f);
+  EXPECT_TRUE(host.unit.messageList().entries().empty());
+}
+
+TEST_F(BaffleCheck, MetricTableShowsWholeMillimetres) {
+  // The same unit in millimetres: 393.7 mm end spacings, 3810 mm central
+  // length, 508 mm given: 7 spacings of 544.29 mm, 8 baffles.
+  fixedEShell(1);
+  s.inp.BNUM = 8.0f;
+  BAFCHK(s, rv, ISEV);
+  EXPECT_EQ(ISEV, kIsevOk);
+  EXPECT_EQ(host.report(), table("     N/S                394 MM",
+                                 "    508 MM              544 MM",
+                                 "     N/S                394 MM",
+                                 "      8                   8"));
+  EXPECT_NEAR(rv.BETL, 3810.0f, 1e-2f);
+  EXPECT_NEAR(s.res.RES(243), 3810.0f / 7.0f, 1e-2f);
+  EXPECT_NEAR(s.res.RES(246), 393.7f, 1e-3f);
+}
+
+TEST_F(BaffleCheck, ASmallGivenInletSpacingIsRaisedAndWarned) {
+  fixedEShell(0);
+  s.msv.SPCIN = 10.0f;
+  BAFCHK(s, rv, ISEV);
+  EXPECT_EQ(ISEV, kIsevWarning);
+  Lines expected = table("  10.00 IN            15.50 IN",
+                         "  20.00 IN            21.43 IN",
+                         "     N/S              15.50 IN",
+                         "     N/S                  8");
+  expected.push_back(" WARNING: SPECIFIED INLET SPACING IS LESS THAN REQUIRED SPACING");
+  EXPECT_EQ(host.report(), expected);
+  EXPECT_FLOAT_EQ(s.msv.SPCIN, 15.5f);
+  EXPECT_FLOAT_EQ(s.res.RES(246), 15.5f);
+  EXPECT_TRUE(host.unit.messageList().entries().empty());  // the warning posts no message
+}
+
+TEST_F(BaffleCheck, ALargerGivenInletSpacingIsKeptAndShortensTheCentralLength) {
+  fixedEShell(0);
+  s.msv.SPCIN = 25.5f;  // 10 in more than required: the central length is 140 in
+  BAFCHK(s, rv, ISEV);
+  EXPECT_EQ(ISEV, kIsevOk);
+  EXPECT_FLOAT_EQ(rv.BETL, 140.0f);
+  EXPECT_FLOAT_EQ(s.res.RES(246), 25.5f);
+  EXPECT_FLOAT_EQ(s.res.RES(243), 20.0f);  // 140 / 7
+}
+
+TEST_F(BaffleCheck, NoConvergenceStopsBeforeTheTable) {
+  fixedEShell(0);
+  rv.ETL = 40.0f;  // 9 in of central length against 20 in spacings
+  BAFCHK(s, rv, ISEV);
+  EXPECT_EQ(ISEV, kIsevFatal);
+  EXPECT_EQ(host.report(), kConvergenceBlock);
+  EXPECT_EQ(s.res.RES(243), UNSET);
+  EXPECT_EQ(s.res.RES(248), UNSET);
+}
+
+TEST_F(BaffleCheck, DividedFlowShellCountsTheBafflesOfOneHalf) {
+  // J shell with inlets at both ends and the outlet in the middle: 15.5 in at
+  // each end, 0.75 x 8 + 1 = 7 in on both sides of the 8 in middle nozzle.
+  // 345 - 15.5 - 2 x 7 - 15.5 = 300 in, 150 in per half: 8 baffles per half.
+  fixedEShell(0);
+  s.dflt.TSHELL = "J";
+  s.inp.ND1(3, 5) = "L";
+  s.inp.ND1(4, 5) = "M";
+  s.inp.NS(4, 3) = 8.0f;
+  rv.ETL = 345.0f;
+  BAFCHK(s, rv, ISEV);
+  EXPECT_EQ(ISEV, kIsevOk);
+  EXPECT_FLOAT_EQ(rv.BETL, 300.0f);
+  EXPECT_FLOAT_EQ(rv.BNREQ, 8.0f);
+  EXPECT_FLOAT_EQ(s.msv.SPCOUT, 7.0f);
+  EXPECT_FLOAT_EQ(s.msv.SPCIN, 15.5f);
+  EXPECT_NEAR(s.res.RES(243), 150.0f / 7.0f, 1e-5f);
+}
+
+TEST_F(BaffleCheck, RemovableUBundleBendLongerThanTheSpanIsWarned) {
+  // Removable U-bundle: 2 in tubesheet allowance; the shell flange adds its
+  // hub less the 5/16 in recess to the front distance.
+  fixedEShell(0);
+  s.msv.RBC = 1;
+  s.dflt.TREAR = "U";
+  s.dflt.T2T3 = "EU";
+  s.inp.FLNG(3, 2) = 4.3125f;
+  s.inp.FLNG(4, 2) = 4.3125f;
+  s.cal.C(19) = 30.0f;  // bend radius: 2 x 30 + 4 = 64 in unsupported
+  rv.ETL = 191.0f;      // 191 - 2 - 2 x 19.5 = 150 in
+  BAFCHK(s, rv, ISEV);
+  EXPECT_EQ(ISEV, kIsevWarning);
+  EXPECT_FLOAT_EQ(rv.BETL, 150.0f);
+  EXPECT_FLOAT_EQ(s.msv.ULEN, 64.0f);
+  const Lines report = host.report();
+  ASSERT_EQ(report.size(), 11u);
+  EXPECT_EQ(report[4], " INLET   SPACING             N/S              19.50 IN");
+  EXPECT_EQ(report[8], " WARNING: U-TUBE BENDS - CALCULATED UNSUPPORTED LENGTH IS ABOVE MAX ALLOWABLE");
+  EXPECT_EQ(report[9], " -------  CALCULATED:  64.00 IN  -  MAX ALLOWABLE (R-4.52):  60.00 IN");
+  EXPECT_EQ(report[10], "          SPECIAL PROVISIONS ARE NECCESSARY FOR SUPPORT OF U-BENDS (BAFCHK)");
+  EXPECT_TRUE(host.unit.messageList().entries().empty());
+}
+
+TEST_F(BaffleCheck, RearNozzleBeyondTheBundleAddsTheLastSpacingToTheBend) {
+  // "EU" with the rear shell nozzle beyond the bundle: no rear end spacing,
+  // and the bend is unsupported over the last central spacing too.
+  fixedEShell(0);
+  s.msv.RBC = 1;
+  s.dflt.TREAR = "U";
+  s.dflt.T2T3 = "EU";
+  s.inp.IRSNOZ = 1;
+  s.inp.FLNG(3, 2) = 0.3125f;  // a flange hub as long as the recess: 15.5 in at the front
+  s.inp.NS(4, 2) = 0.0f;       // both nozzles on top: an odd count
+  s.inp.DTUBE = 1.0f;          // 74 in maximum
+  s.cal.C(19) = 10.0f;         // 2 x 10 + 4 = 24 in of bend
+  s.msv.SPCCEN = 30.0f;
+  rv.ETL = 152.0f;  // 152 - 2 - 15.5 = 134.5 in: 4 spacings of 33.625 in, 5 baffles
+  BAFCHK(s, rv, ISEV);
+  EXPECT_EQ(ISEV, kIsevOk);
+  EXPECT_FLOAT_EQ(rv.BNREQ, 5.0f);
+  EXPECT_FLOAT_EQ(s.msv.SPCOUT, 0.0f);
+  EXPECT_FLOAT_EQ(s.msv.ULEN, 24.0f + 33.625f);
+  const Lines report = host.report();
+  ASSERT_EQ(report.size(), 8u);  // the table only: 57.625 in is within 74 in
+  EXPECT_EQ(report[6], " OUTLET  SPACING             N/S                 N/A");
+}
+
+TEST_F(BaffleCheck, SplitFlowShellWritesNothingWithoutAnInletShortfall) {
+  // G shell: nozzles in the middle, no iteration; the given values stand.
+  fixedEShell(0);
+  s.dflt.TSHELL = "G";
+  s.dflt.TREAR = "U";
+  s.inp.ND1(3, 5) = "M";
+  s.inp.ND1(4, 5) = "M";
+  s.inp.BNUM = 5.0f;
+  s.cal.C(19) = 40.0f;  // a bend longer than the span: still no warning
+  BAFCHK(s, rv, ISEV);
+  EXPECT_EQ(ISEV, kIsevOk);
+  EXPECT_TRUE(host.report().empty());
+  EXPECT_FLOAT_EQ(rv.BNREQ, 5.0f);
+  EXPECT_EQ(s.res.RES(243), UNSET);
+}
+
+TEST_F(BaffleCheck, KettleWithARaisedInletShowsTheGivenSpacingAndCount) {
+  fixedEShell(0);
+  s.dflt.TSHELL = "K";
+  s.dflt.TREAR = "T";
+  s.dflt.T2T3 = "KT";
+  s.msv.RBC = 1;
+  s.inp.FLNG(3, 2) = 0.3125f;
+  s.inp.ND1(4, 5) = "M";
+  s.msv.SPCIN = 12.0f;
+  s.inp.BNUM = 6.0f;
+  BAFCHK(s, rv, ISEV);
+  EXPECT_EQ(ISEV, kIsevWarning);
+  Lines expected = table("  12.00 IN            15.50 IN",
+                         "  20.00 IN            20.00 IN",
+                         "     N/S                 N/A",
+                         "      6                   6");
+  expected.push_back(" WARNING: SPECIFIED INLET SPACING IS LESS THAN REQUIRED SPACING");
+  EXPECT_EQ(host.report(), expected);
+  EXPECT_FLOAT_EQ(s.res.RES(256), 0.0f);  // no outlet spacing worked out: copied as it stands
+}
+
+}  // namespace
+}  // namespace dorvane
