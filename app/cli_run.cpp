@@ -142,6 +142,28 @@ nlohmann::json resultsJson(memhost::Unit& unit, int32_t isev) {
               {"supports", supports}};
 }
 
+// Pretty-printed with one array element (one property write) per line, so
+// that result files read and compare line by line.
+std::string resultsText(const nlohmann::json& results) {
+  std::string out = "{\n";
+  bool first = true;
+  for (const auto& [key, value] : results.items()) {
+    if (!first) out += ",\n";
+    first = false;
+    out += "  " + nlohmann::json(key).dump() + ": ";
+    if (value.is_array() && !value.empty()) {
+      out += "[\n";
+      for (std::size_t i = 0; i < value.size(); ++i) {
+        out += "    " + value[i].dump() + (i + 1 < value.size() ? ",\n" : "\n");
+      }
+      out += "  ]";
+    } else {
+      out += value.dump();
+    }
+  }
+  return out + "\n}\n";
+}
+
 }  // namespace
 
 int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -220,7 +242,7 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   }
 
   if (!resultsPath.empty()) {
-    const std::string text = resultsJson(unit, isev).dump(2) + "\n";
+    const std::string text = resultsText(resultsJson(unit, isev));
     if (resultsPath == "-") {
       out << text;
     } else {

@@ -101,10 +101,10 @@ void CALMAIN(State& s, int32_t& ISEV) {
   PUTNS(s, ISEV);
   if (fatal(ISEV)) return;
   if (m.VERT || m.ONEPFH) NVERT(s);
-  ADDSTR(s);
+  ADDSTR(d.T2T3, 2, d.TSHELL.view(), 1, d.TREAR.view(), 1);
   DEBUG0(s);
-  PUTOUT(s, rv);
-  if (in.NSTAK >= 2) CKSTAK(s);
+  PUTOUT(s, rv, ISEV);
+  if (in.NSTAK >= 2) CKSTAK(s, ISEV);
   PRCESS(s);
   FILL(s);
   if (m.UC == 1) {
@@ -165,10 +165,10 @@ void CALMAIN(State& s, int32_t& ISEV) {
   if (overBundle) {
     SHELL2(s, rv, ISEV);
     if (fatal(ISEV)) return;
-    FCHANN(s, rv);
+    FCHANN(s, rv, ISEV);
   } else {
-    SHELL1(s, rv);
-    FCHANN(s, rv);
+    SHELL1(s, rv, ISEV);
+    FCHANN(s, rv, ISEV);
     if (m.RBC == 1) {
       RCHANR(s, rv, ISEV);
     } else {
@@ -182,7 +182,7 @@ void CALMAIN(State& s, int32_t& ISEV) {
 
   BAFCHK(s, rv, ISEV);
   if (fatal(ISEV)) return;
-  if (m.LDEBUG) DEBUG1(s, rv);
+  if (m.LDEBUG) DEBUG1(s, rv, ISEV);
   cal.L(8) = rv.F2F;
 
   NOZPRJ(s, rv);
@@ -190,12 +190,12 @@ void CALMAIN(State& s, int32_t& ISEV) {
   rv.WSTL = metric ? 7.85E-6f : 0.2833f;
   rv.WWAT = metric ? 1.0E-6f : 0.03611f;
   rv.WSTEP = metric ? 45.36f : 100.0f;
-  WTBNDL(s, rv);
+  WTBNDL(s, rv, ISEV);
 
   if (m.VERT) {
     SUPPRV(s);
   } else {
-    SUPPRT(s, rv);
+    SUPPRT(s, rv, ISEV);
     SUPCHK(s, rv);
   }
   CALCS(s, rv);
@@ -213,7 +213,7 @@ void CALMAIN(State& s, int32_t& ISEV) {
     if (in.T(k) > 0.0f) s.res.RES(203 + k) = in.T(k);
   }
 
-  WEIGHT(s, rv);
+  WEIGHT(s, rv, ISEV);
   DIMOUT(s, rv);
 }
 

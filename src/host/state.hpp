@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
+#include <functional>
 
 #include "automation/automation.hpp"
 #include "host/arrays.hpp"
@@ -51,6 +53,9 @@ struct HOSTIO {
   // characters until their first successful call.
   binding::HostText appDirField;
   binding::HostText getLineField;
+  // The local time of the run date. Empty: the system clock in the local time
+  // zone. A test or a host that must reproduce a report sets a fixed time.
+  std::function<std::tm()> localTime;
 
   HOSTIO() {
     std::fill_n(appDirField.data(), appDirField.size(), '\0');
@@ -74,8 +79,12 @@ struct DEFLTS {
   float BELOW = 12.0f;
   float PIPED = 6.0f;
   int32_t NLUG = 4;
-  float VDSIZE = 0.0f;
-  float ORI2 = 0.0f;
+  float VDSIZE = 1.5f;  // nominal size of the end vent and drain, inches in every run
+  Text6 VDFACE;         // their facing; the flange lookup normalises it
+  // Second location and orientation of an extra shell nozzle whose count
+  // is 2; no card sets them.
+  Array1<float, 20> ORI2;
+  Array1<Text6, 20> LOC2;
   // end of DEFLTS
 };
 
@@ -98,6 +107,37 @@ struct MAINSV {
   int32_t IFRNT = 0, IREAR = 0;  // end arrangement options 1..3 of a vertical unit (card 219)
   bool inchInputConverted = false;       // the metric conversion has run in this run
   Array1<bool, 4> nozzleSizeWarned;      // non-standard size warned, per main nozzle position
+  bool DBGP = false;    // process debug group
+  bool DBGS = false;    // support debug group
+  // Vent and drain couplings: shell (CPC1, CPN1) and channel (CPC2, CPN2).
+  // Text columns 1 mark, 4 rating, 5 service; number columns 2 count, 3 size
+  // in inches. A row with count 0 is empty.
+  Table2<Text6, 6, 5> CPC1, CPC2;
+  Table2<float, 6, 3> CPN1, CPN2;
+  // Extra shell nozzle list: marks and locations, orientations (column 3,
+  // degrees); IPR60 extra nozzles counting a two-position nozzle twice.
+  Table2<Text6, 20, 2> PRC6;
+  Table2<float, 20, 3> PRN;
+  int32_t IPR60 = 0;
+  // Location keys of the nozzle list and their counts; no card sets a key,
+  // and a blank key matches no location.
+  Array1<Text6, 10> PRT6;
+  Array1<int32_t, 10> LCT;
+  bool DBGC = false;    // channel and clearance geometry debug group
+  bool DBGH = false;    // shell geometry debug group
+  // Offsets of the top and bottom channel nozzles and the vent distances of a
+  // U-tube channel with a vertical pass partition (run units).
+  float XNDIM1 = 0.0f, XNDIM2 = 0.0f, XNDIM3 = 0.0f, XNDIM4 = 0.0f;
+  Text<80> DBFILE;      // input file name shown in the page header
+  bool LFIRST = true;   // page header not yet written in this run
+  int32_t IMPACT = 0;   // shell inlet impact plate (card 225)
+  int32_t IRINLT = 0;   // card 228: above 0 asks for the tube inlet at the rear channel
+  bool DBGN = false;    // nozzle projection debug group
+  bool DBGW = false;    // weight debug group
+  bool DBGG = false;    // debug group G
+  // Kettle saddle arrangement of the interference check: the left saddle
+  // before the first cone weld, the right saddle after the second.
+  bool LDIM1 = false, LDIM2 = false;
   // end of MAINSV
 };
 
@@ -118,11 +158,24 @@ struct INPCOM {
   int32_t NTP = 0;
   float PDS = 0.0f, PDC = 0.0f, CAS = 0.0f, CAC = 0.0f, SDT = 0.0f, TDC = 0.0f;
   float CLADC = 0.0f;
-  Text<4> RADS, RADC, PWHTS, PWHTC;
+  Text<8> RADS, RADC, PWHTS, PWHTC;
   int32_t IRSNOZ = 0;
   int32_t NSTAK = 0;
   float THETA = 0.0f;         // kettle cone angle, radians
   float COD = 0.0f;           // coupling outside diameter, inches until converted
+  int32_t NXNOZ = 0;          // number of extra shell nozzles (card 218)
+  int32_t IWEIR = 0;          // kettle weir plate: 0 none (card 222)
+  float WEIRL = 0.0f;         // weir plate to head tangent line, run units (card 226)
+  float THKS = 0.0f, THKC = 0.0f;  // shell and channel insulation thickness, run units (card 205)
+  // Tubes, baffles (card 220): outside diameter and wall in run units; IWALL
+  // 1 average wall, otherwise minimum wall; TNUM and BNUM are counts.
+  float DTUBE = 0.0f;
+  int32_t IWALL = 0;
+  float TWALL = 0.0f, TNUM = 0.0f, BNUM = 0.0f;
+  int32_t IVB = 0;            // vapour-belt option: no card sets it
+  int32_t IDRYP = 0, IDEMIS = 0;  // kettle dry pipe and demister options (card 222)
+  int32_t IKOPT = 0;          // card 223
+  int32_t NSUNIT = 0, NUNIT = 0, NSHEL = 0;  // shells per unit, units, total shells (card 224)
   // end of INPCOM
 };
 
@@ -142,6 +195,11 @@ struct CALCOM {
 struct PRJCOM {
   float CPROJ = 0.0f, CPROJ2 = 0.0f, SPROJ = 0.0f, CNN2 = 0.0f;
   float BWT = 0.0f, SWT = 0.0f, WWT = 0.0f;
+  float CNN = 0.0f, SNN = 0.0f;       // channel and kettle shell nozzle-to-nozzle dimensions
+  // Elbow dimensions (nozzle face to centre line) and reducer lengths of the
+  // tube inlet and outlet end fittings; 0 where the run has none.
+  float ELBIN = 0.0f, ELBOUT = 0.0f, REDIN = 0.0f, REDOUT = 0.0f;
+  Text6 VNTRAT, DRNRAT;               // flange ratings of the end vent and drain
   // end of PRJCOM
 };
 

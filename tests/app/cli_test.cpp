@@ -71,10 +71,15 @@ TEST(Cli, CarriageReturnsAreDropped) {
   const auto path = std::filesystem::temp_directory_path() / "dorvane_crlf.deck";
   {
     std::ofstream f(path, std::ios::binary);
-    f << "203,AES\r\n299\r\n";
+    std::ifstream deck(kExample);
+    for (std::string line; std::getline(deck, line);) f << line << "\r\n";
   }
-  auto r = runCli({path.string()});
-  EXPECT_EQ(r.status, cli::kExitFinished) << r.err;
+  const auto data = std::string(DORVANE_SOURCE_DIR) + "/data";
+  auto withCr = runCli({path.string(), "--app-dir", data});
+  auto plain = runCli({kExample, "--app-dir", data});
+  EXPECT_EQ(withCr.status, cli::kExitFinished) << withCr.err;
+  EXPECT_EQ(withCr.err, plain.err);
+  EXPECT_GT(withCr.out.size(), 1000u);
   std::filesystem::remove(path);
 }
 

@@ -8,6 +8,7 @@
 
 #include "host/entry.hpp"
 #include "host_fixture.hpp"
+#include "whole_run.hpp"
 #include "memhost/memhost.hpp"
 
 namespace dorvane {
@@ -18,52 +19,70 @@ namespace dispid = memhost::dispid;
 
 TEST(Rivodo, RunsAndExportsAndRestoresTheNetwork) {
   memhost::Network network(7);
-  network.setAppDir("/opt/host");
+  network.setAppDir(testing::dataFolder());
   auto& unit = network.addUnit("E-101");
+  unit.memoryFile(5).setLines(testing::readDeckLines("aes-inch.deck"));
   int32_t net = network.ref();
   int32_t ref = unit.ref();
   int32_t isev = 0;
   rivodo(&net, &ref, &isev);
 
-  EXPECT_EQ(isev, kIsevOk);
+  EXPECT_LE(isev, kIsevWarning);
   // The run status went to 3 when the run started and to 2 at its end.
   std::vector<int> runStatus;
   for (const auto& w : unit.writes()) {
     if (w.kind == memhost::PropertyKind::Short && w.key == 2552) runStatus.push_back(static_cast<int>(w.value));
   }
   EXPECT_EQ(runStatus, (std::vector<int>{3, 2}));
-  EXPECT_TRUE(unit.hasMemoryFile(6));
+  EXPECT_FALSE(unit.memoryFile(6).lines().empty());
 
-  // Lock and reference counting: taken for the run, again for the export,
-  // and handed back exactly.
-  const std::vector<NetworkCall> expected = {
-      {dispid::kLock, 1, 0},           {dispid::kEnableRefCount, 0, 7},
-      {dispid::kLock, 1, 0},           {dispid::kEnableRefCount, 0, 0},
-      {dispid::kEnableRefCount, 0, 0}, {dispid::kLock, 0, 0},
-      {dispid::kEnableRefCount, 7, 0}, {dispid::kLock, 0, 0}};
-  EXPECT_EQ(network.log(), expected);
+  // Lock and reference counting: taken for the run, again for every message
+  // and for the export, and handed back exactly.
+  const auto& log = network.log();
+  ASSERT_GE(log.size(), 8u);
+  EXPECT_EQ(log.front(), (NetworkCall{dispid::kLock, 1, 0}));
+  EXPECT_EQ(log[1], (NetworkCall{dispid::kEnableRefCount, 0, 7}));
+  EXPECT_EQ(log[log.size() - 2], (NetworkCall{dispid::kEnableRefCount, 7, 0}));
+  EXPECT_EQ(log.back(), (NetworkCall{dispid::kLock, 0, 0}));
+  EXPECT_EQ(network.lockDepth(), 0);
+  EXPECT_EQ(network.maxLockDepth(), 2);
+  EXPECT_EQ(network.refCountSetting(), 7);
+}
+
+TEST(Rivodo, FatalRunLeavesTheRunUnderWayAndStillExports) {
+  memhost::Network network(7);
+  auto& unit = network.addUnit("E-101");
+  unit.memoryFile(5).setLines({"201,100", "299"});  // no TEMA type, no size: fatal
+  int32_t net = network.ref();
+  int32_t ref = unit.ref();
+  int32_t isev = 0;
+  rivodo(&net, &ref, &isev);
+  EXPECT_EQ(isev, kIsevFatal);
+  EXPECT_EQ(*unit.shortProperty(2552, ""), 3);
+  EXPECT_DOUBLE_EQ(unit.doubleProperty(2550, "")->value, 0.0);  // the overall length word starts at 0
   EXPECT_EQ(network.lockDepth(), 0);
   EXPECT_EQ(network.refCountSetting(), 7);
 }
 
+// Two different decks through one loaded library: each gives exactly what it
+// gives alone, in either order.
 TEST(Rivodo, EachCallStartsFresh) {
+  const auto inch = testing::readDeckLines("aes-inch.deck");
+  const auto metric = testing::readDeckLines("bem-metric.deck");
+  auto alone = [](const std::vector<std::string>& deck) {
+    memhost::Network network;
+    network.setAppDir(testing::dataFolder());
+    return testing::runDeck(&rivodo, network, deck);
+  };
+  const auto inchAlone = alone(inch);
+  const auto metricAlone = alone(metric);
+  EXPECT_NE(inchAlone.report, metricAlone.report);
+
   memhost::Network network;
-  auto& first = network.addUnit("E-101");
-  auto& second = network.addUnit("E-102");
-  int32_t net = network.ref();
-  for (auto* unit : {&first, &second}) {
-    int32_t ref = unit->ref();
-    int32_t isev = 0;
-    rivodo(&net, &ref, &isev);
-    EXPECT_EQ(isev, kIsevOk);
-  }
-  ASSERT_EQ(first.writes().size(), second.writes().size());
-  for (std::size_t i = 0; i < first.writes().size(); ++i) {
-    EXPECT_EQ(first.writes()[i].key, second.writes()[i].key);
-    EXPECT_EQ(first.writes()[i].qualifier, second.writes()[i].qualifier);
-    EXPECT_EQ(first.writes()[i].value, second.writes()[i].value);
-  }
-  EXPECT_TRUE(second.hasMemoryFile(6));
+  network.setAppDir(testing::dataFolder());
+  EXPECT_TRUE(testing::runDeck(&rivodo, network, metric) == metricAlone);
+  EXPECT_TRUE(testing::runDeck(&rivodo, network, inch) == inchAlone);
+  EXPECT_TRUE(testing::runDeck(&rivodo, network, metric) == metricAlone);
 }
 
 TEST(Rivodo, StaleOrNullReferencesDoNotCrash) {
@@ -71,7 +90,7 @@ TEST(Rivodo, StaleOrNullReferencesDoNotCrash) {
   int32_t net = 0;
   int32_t unit = 0;
   rivodo(&net, &unit, &isev);
-  EXPECT_EQ(isev, kIsevOk);
+  EXPECT_EQ(isev, kIsevFatal);  // no deck could be read
   int32_t stale = 0;
   {
     memhost::Network gone;
@@ -117,14 +136,15 @@ TEST(SharedLibrary, ExportsTheEntryAndRunsAWholeCall) {
   // Only the entry is exported.
   EXPECT_EQ(dlsym(lib, "_ZN7dorvane7CALMAINERNS_5StateERi"), nullptr);
 
+  // The same run through the loaded library and through the linked one.
   memhost::Network network(3);
-  auto& unit = network.addUnit("E-101");
-  int32_t net = network.ref();
-  int32_t ref = unit.ref();
-  int32_t isev = 0;
-  entry(&net, &ref, &isev);
-  EXPECT_EQ(isev, kIsevOk);
-  EXPECT_EQ(*unit.shortProperty(2552, ""), 2);
+  network.setAppDir(testing::dataFolder());
+  const auto deck = testing::readDeckLines("aes-inch.deck");
+  const auto loaded = testing::runDeck(entry, network, deck);
+  const auto linked = testing::runDeck(&rivodo, network, deck);
+  EXPECT_LE(loaded.isev, kIsevWarning);
+  EXPECT_TRUE(loaded == linked);
+  EXPECT_EQ(*network.unit(0).shortProperty(2552, ""), 2);
   EXPECT_EQ(network.refCountSetting(), 3);
   dlclose(lib);
 }

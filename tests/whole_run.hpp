@@ -1,0 +1,80 @@
+// Whole runs through the in-memory host, with everything the host receives
+// collected for comparison.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "memhost/memhost.hpp"
+
+namespace dorvane::testing {
+
+inline std::vector<std::string> readDeckLines(const std::string& name) {
+  std::ifstream in(std::filesystem::path(DORVANE_SOURCE_DIR) / "examples" / name);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+inline std::string dataFolder() { return (std::filesystem::path(DORVANE_SOURCE_DIR) / "data").string(); }
+
+// The report line that carries the clock time of the run.
+inline std::string maskRunDate(const std::string& line) {
+  static const std::string kRunDate = " Run Date.....: ";
+  return line.rfind(kRunDate, 0) == 0 ? kRunDate + "<run date>" : line;
+}
+
+struct RunOutput {
+  int32_t isev = 0;
+  std::vector<std::string> report;  // the run date masked
+  std::vector<memhost::Message> messages;
+  std::vector<memhost::PropertyWrite> writes;
+  std::vector<std::pair<int16_t, int16_t>> supportShorts;
+
+  bool operator==(const RunOutput& o) const {
+    if (isev != o.isev || report != o.report || messages != o.messages || supportShorts != o.supportShorts ||
+        writes.size() != o.writes.size()) {
+      return false;
+    }
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+      const auto& a = writes[i];
+      const auto& b = o.writes[i];
+      if (a.kind != b.kind || a.key != b.key || a.qualifier != b.qualifier || a.unitName != b.unitName ||
+          !(a.value == b.value)) {
+        return false;
+      }
+    }
+    return true;
+  }
+};
+
+inline RunOutput collect(memhost::Unit& unit, int32_t isev) {
+  RunOutput out;
+  out.isev = isev;
+  if (unit.hasMemoryFile(6)) {
+    for (const auto& line : unit.memoryFile(6).lines()) out.report.push_back(maskRunDate(line));
+  }
+  out.messages = unit.messageList().entries();
+  out.writes = unit.writes();
+  if (unit.outputExchanger().assemblyCount() > 0 && unit.assembly().supportCount() > 0) {
+    out.supportShorts = unit.assembly().support(0).setShortLog();
+  }
+  return out;
+}
+
+using Entry = void (*)(int32_t*, int32_t*, int32_t*);
+
+// Runs one deck on a new unit of the network through the given entry.
+inline RunOutput runDeck(Entry entry, memhost::Network& network, const std::vector<std::string>& deck) {
+  auto& unit = network.addUnit("unit " + std::to_string(network.unitCount()));
+  unit.memoryFile(5).setLines(deck);
+  int32_t net = network.ref();
+  int32_t ref = unit.ref();
+  int32_t isev = 0;
+  entry(&net, &ref, &isev);
+  return collect(unit, isev);
+}
+
+}  // namespace dorvane::testing
