@@ -60,6 +60,10 @@ void SUPCHK(State& s, const RunValues& rv);
 // smallest size not below it, 80 above 72, 10 at or below 10.
 float MBOLTS(float diameter);
 void CALCS(State& s, RunValues& rv);
+// Saddle interference check: moves the saddles (SUPP(1), SUPP(2)) clear of
+// the shell nozzles and, on a kettle, the cone welds (arrangement flags
+// MAINSV.LDIM1/LDIM2); warns moves beyond the limits and saddles it cannot
+// place (ISEV 3). A kettle with rear head S is fatal (ISEV 5).
 void DIMCHK(State& s, int32_t& ISEV);
 // Component weights W(8..29), shipping weight SWT and full-of-water weight
 // WWT; copies W into the result block and writes "COMPONENT WEIGHTS".
