@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the deck-reader fuzz target with clang's libFuzzer under
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs it for a bounded
-# time on a seed corpus of the example decks.
+# Builds a fuzz target with clang's libFuzzer under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs it for a bounded time on a seed corpus
+# of the example decks.
 #
-#   fuzz/run.sh [seconds]        (default 60)
+#   fuzz/run.sh [seconds] [target]    (default 60 s, target deck_reader;
+#                                      whole_run fuzzes the whole calculation)
 #
 # The target is compiled straight from the sources (src/, automation/,
 # memhost/), not through the project's CMake build. Work files go to
@@ -14,12 +15,14 @@
 set -euo pipefail
 
 seconds="${1:-60}"
+target="${2:-deck_reader}"
 case "$seconds" in
-  '' | *[!0-9]*) echo "usage: $0 [seconds]" >&2; exit 2 ;;
+  '' | *[!0-9]*) echo "usage: $0 [seconds] [deck_reader|whole_run]" >&2; exit 2 ;;
 esac
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-work="${FUZZ_WORK_DIR:-$root/build-fuzz}"
+work="${FUZZ_WORK_DIR:-$root/build-fuzz}/$target"
+[ -f "$root/fuzz/${target}_fuzz.cpp" ] || { echo "no fuzz target $target" >&2; exit 2; }
 cxx="${FUZZ_CXX:-clang++}"
 jobs="$(nproc 2>/dev/null || echo 4)"
 
@@ -38,15 +41,15 @@ printf '%s\n' "${sources[@]}" |
     'src="$1"; shift; obj="$0/obj/$(echo "$src" | tr / _).o"; exec "$@" -fsanitize=fuzzer-no-link -c "'"$root"'/$src" -o "$obj"' \
     "$work" {} "$cxx" "${flags[@]}"
 
-"$cxx" "${flags[@]}" -fsanitize=fuzzer "$root/fuzz/deck_reader_fuzz.cpp" "$work"/obj/*.o \
-  -o "$work/deck_reader_fuzz"
+"$cxx" "${flags[@]}" -fsanitize=fuzzer "$root/fuzz/${target}_fuzz.cpp" "$work"/obj/*.o \
+  -o "$work/${target}_fuzz"
 
 # The seed corpus: the example decks as they stand now.
 rm -f "$work"/seeds/*
 cp "$root"/examples/*.deck "$work/seeds/"
 
-echo "fuzzing the deck reader for ${seconds} s"
-"$work/deck_reader_fuzz" \
+echo "fuzzing ${target} for ${seconds} s"
+"$work/${target}_fuzz" \
   -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
   -dict="$root/fuzz/deck.dict" -artifact_prefix="$work/artifacts/" -print_final_stats=1 \
   "$work/corpus" "$work/seeds"
