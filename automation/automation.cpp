@@ -60,16 +60,19 @@ Variant Variant::makeRef(Variant& target) {
 // Text conversion
 
 std::u16string toWide(std::string_view latin1) {
-  std::u16string out;
-  out.reserve(latin1.size());
-  for (char c : latin1) out.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
+  std::u16string out(latin1.size(), u'\0');
+  for (std::size_t i = 0; i < latin1.size(); ++i) {
+    out[i] = static_cast<char16_t>(static_cast<unsigned char>(latin1[i]));
+  }
   return out;
 }
 
 std::string fromWide(std::u16string_view wide) {
-  std::string out;
-  out.reserve(wide.size());
-  for (char16_t c : wide) out.push_back(c <= 0xFF ? static_cast<char>(static_cast<unsigned char>(c)) : '?');
+  std::string out(wide.size(), '\0');
+  for (std::size_t i = 0; i < wide.size(); ++i) {
+    const char16_t c = wide[i];
+    out[i] = c <= 0xFF ? static_cast<char>(static_cast<unsigned char>(c)) : '?';
+  }
   return out;
 }
 

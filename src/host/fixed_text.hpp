@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -25,9 +26,13 @@ inline bool blankPaddedEqual(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Drops trailing blanks.
+// Drops trailing blanks. Report lines are formatted into a 512-character
+// buffer and are mostly blank on the right, so the blanks are skipped eight
+// at a time.
 inline std::string_view trimRight(std::string_view s) {
+  static constexpr char kBlanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
   std::size_t n = s.size();
+  while (n >= 8 && std::memcmp(s.data() + n - 8, kBlanks, 8) == 0) n -= 8;
   while (n > 0 && s[n - 1] == ' ') --n;
   return s.substr(0, n);
 }
