@@ -66,10 +66,32 @@ inline RunOutput collect(memhost::Unit& unit, int32_t isev) {
 
 using Entry = void (*)(int32_t*, int32_t*, int32_t*);
 
+// Unit properties an example presets before its run ("KEY[:QUALIFIER]=VALUE"
+// lines of examples/NAME.args after "--property"; only the orientation
+// angle, a real, is used by the examples).
+struct Preset {
+  int16_t key;
+  std::string qualifier;
+  double value;
+};
+
+inline std::vector<Preset> examplePresets(const std::string& name) {
+  std::ifstream in(std::filesystem::path(DORVANE_SOURCE_DIR) / "examples" / (name + ".args"));
+  std::vector<Preset> presets;
+  for (std::string line; std::getline(in, line);) {
+    const auto eq = line.find('=');
+    if (line.empty() || line[0] == '-' || eq == std::string::npos) continue;
+    presets.push_back({static_cast<int16_t>(std::stoi(line.substr(0, eq))), "", std::stod(line.substr(eq + 1))});
+  }
+  return presets;
+}
+
 // Runs one deck on a new unit of the network through the given entry.
-inline RunOutput runDeck(Entry entry, memhost::Network& network, const std::vector<std::string>& deck) {
+inline RunOutput runDeck(Entry entry, memhost::Network& network, const std::vector<std::string>& deck,
+                         const std::vector<Preset>& presets = {}) {
   auto& unit = network.addUnit("unit " + std::to_string(network.unitCount()));
   unit.memoryFile(5).setLines(deck);
+  for (const auto& p : presets) unit.setDouble(p.key, p.qualifier, p.value);
   int32_t net = network.ref();
   int32_t ref = unit.ref();
   int32_t isev = 0;
