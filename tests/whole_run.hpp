@@ -66,9 +66,10 @@ inline RunOutput collect(memhost::Unit& unit, int32_t isev) {
 
 using Entry = void (*)(int32_t*, int32_t*, int32_t*);
 
-// Unit properties an example presets before its run ("KEY[:QUALIFIER]=VALUE"
-// lines of examples/NAME.args after "--property"; only the orientation
-// angle, a real, is used by the examples).
+// Unit properties an example presets before its run: the "KEY=VALUE" lines
+// after "--property" in examples/NAME.args, with the qualifier and type the
+// command-line host gives each key (the orientation angle is a real, the
+// four option values are shorts, the support count a count).
 struct Preset {
   int16_t key;
   std::string qualifier;
@@ -81,9 +82,25 @@ inline std::vector<Preset> examplePresets(const std::string& name) {
   for (std::string line; std::getline(in, line);) {
     const auto eq = line.find('=');
     if (line.empty() || line[0] == '-' || eq == std::string::npos) continue;
-    presets.push_back({static_cast<int16_t>(std::stoi(line.substr(0, eq))), "", std::stod(line.substr(eq + 1))});
+    const auto key = static_cast<int16_t>(std::stoi(line.substr(0, eq)));
+    std::string qualifier = key == 1502 ? "0,Rear" : key == 1533 ? "0,ShellInlet" : key == 2529 ? "" : "0";
+    presets.push_back({key, qualifier, std::stod(line.substr(eq + 1))});
   }
   return presets;
+}
+
+inline void applyPreset(memhost::Unit& unit, const Preset& p) {
+  switch (p.key) {
+    case 2529:
+      unit.setDouble(p.key, p.qualifier, p.value);
+      break;
+    case 11550:
+      unit.setCount(p.key, p.qualifier, static_cast<int16_t>(p.value));
+      break;
+    default:
+      unit.setShort(p.key, p.qualifier, static_cast<int16_t>(p.value));
+      break;
+  }
 }
 
 // Runs one deck on a new unit of the network through the given entry.
@@ -91,7 +108,7 @@ inline RunOutput runDeck(Entry entry, memhost::Network& network, const std::vect
                          const std::vector<Preset>& presets = {}) {
   auto& unit = network.addUnit("unit " + std::to_string(network.unitCount()));
   unit.memoryFile(5).setLines(deck);
-  for (const auto& p : presets) unit.setDouble(p.key, p.qualifier, p.value);
+  for (const auto& p : presets) applyPreset(unit, p);
   int32_t net = network.ref();
   int32_t ref = unit.ref();
   int32_t isev = 0;
