@@ -188,7 +188,10 @@ bool CHKMUS(float DTUBE, double XC, float XI, float XM, float XO, float& MUS, fl
 void BXPASS(HOSTIO& io, BaffleIteration& it, int32_t& ISEV) {
   it.XC = it.SPCCEN;
   if (!(it.SPCCEN > 0.0f)) {
-    it.XC = it.BNUM > 1.0f ? it.CL / (it.BNUM - 1.0f) : it.CL;
+    // Divided in double like every later spacing: a single-precision quotient
+    // can come out a hair long, so that the central length then holds one
+    // spacing fewer and the count falls one short of the given baffles.
+    it.XC = it.BNUM > 1.0f ? static_cast<double>(it.CL) / (it.BNUM - 1.0f) : it.CL;
   }
   // A central length that is not positive holds no spacing at all.
   if (!(it.CL > 0.0f)) {

@@ -266,7 +266,7 @@ void WTBNDL(State& s, RunValues& rv, int32_t& ISEV) {
   BAFLT(TB, UC, kettle ? in.DINS(1) : in.DINS(2), rv.BNREQ, rv.BETL, s.msv.SPAN);
   const float NH = uTubes ? 2.0f * in.TNUM : in.TNUM;
   const float WB1 =
-      (in.DSHELL * in.DSHELL - NH * in.DTUBE * in.DTUBE) * kPi * 0.25f * kBaffleAreaShare * TB * WSTL;
+      (in.DSHELL * in.DSHELL - NH * (in.DTUBE * in.DTUBE)) * kPi * 0.25f * kBaffleAreaShare * TB * WSTL;
   W(2) = WB1 * rv.BNREQ;
   // A divided-flow shell has baffles on both sides of its central inlet.
   if (d.TSHELL == "J") W(2) = 2.0f * W(2) + WB1;
@@ -286,7 +286,9 @@ void WTBNDL(State& s, RunValues& rv, int32_t& ISEV) {
   // bundle that takes both tube ends.
   const float holes = uTubes ? 2.0f : 1.0f;
   const float sheets = uTubes ? 1.0f : 2.0f;
-  W(3) = (DT * DT - holes * in.TNUM * in.DTUBE * in.DTUBE) * kPi * 0.25f * in.TRPT(2) * WSTL * sheets;
+  // The tube-hole area is the count times the squared tube diameter, the
+  // square formed first as the formula states it.
+  W(3) = (DT * DT - holes * in.TNUM * (in.DTUBE * in.DTUBE)) * kPi * 0.25f * in.TRPT(2) * WSTL * sheets;
 
   TRWT(W(4), in.DINS(2), in.LE, UC);
 

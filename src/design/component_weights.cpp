@@ -34,7 +34,9 @@ struct Shapes {
     E16 = UC == 1 ? 1.5875f : 0.0625f;
   }
   // Flat plate of diameter d, thickness t.
-  float disc(float d, float t) const { return kPi / 4.0f * d * d * t * WSTL; }
+  // The square of a diameter is formed before it enters a product (pi/4 x d^2
+  // x t), so single-precision weights come out as the shape formulas state.
+  float disc(float d, float t) const { return kPi / 4.0f * (d * d) * t * WSTL; }
   // Hollow cylinder of outside diameter a, inside diameter b, length l.
   float ring(float a, float b, float l) const { return kPi / 4.0f * (a * a - b * b) * l * WSTL; }
   // Cylinder of inside diameter d, wall t, length l.
@@ -42,7 +44,7 @@ struct Shapes {
   // A 2:1 formed head weighed as the flat blank it is pressed from.
   float blank(float d, float t) const {
     const float b = 1.22f * d + E4 + t;
-    return kPi / 4.0f * b * b * (t + E16) * WSTL;
+    return kPi / 4.0f * (b * b) * (t + E16) * WSTL;
   }
   // Wall of a conical frustum with end radii r1, r2 and axial length h.
   float cone(float r1, float r2, float h, float t) const {
@@ -261,7 +263,7 @@ void WEIGHT(State& s, RunValues& rv, int32_t& ISEV) {
     W(29) = rv.WWAT * kPi / 4.0f *
             (DINS(5) * DINS(5) * large + in.DSHELL * in.DSHELL * (cal.L(7) - large));
   } else {
-    W(29) = rv.WWAT * kPi / 4.0f * in.DSHELL * in.DSHELL * cal.L(7);
+    W(29) = rv.WWAT * kPi / 4.0f * (in.DSHELL * in.DSHELL) * cal.L(7);
   }
   p.WWT = W(29) + p.SWT;
   RND(p.WWT, rv.WSTEP);

@@ -222,6 +222,19 @@ TEST_F(BaffleCentralSpacing, StartsFromTheGivenBaffleCountOrTheWholeLength) {
   EXPECT_FLOAT_EQ(it.BNREQ, 6.0f);
 }
 
+TEST_F(BaffleCentralSpacing, AGivenBaffleCountIsKeptWhereASinglePrecisionStartFallsShort) {
+  // 12 baffles given over 213.4375 in: 11 spacings of 19.4034 in. In single
+  // precision 213.4375/11 rounds up, 213.4375 over it is 10.9999995 and the
+  // first pass would find only 10 whole spacings (11 baffles of 21.34 in),
+  // which nozzles at 0 and 90 degrees (no odd/even rule) would accept.
+  BaffleIteration it = eShell(213.4375f, 0.0f, 0.0f, 90.0f);
+  it.BNUM = 12.0f;
+  BXPASS(host.state->io, it, ISEV);
+  EXPECT_EQ(ISEV, kIsevOk);
+  EXPECT_FLOAT_EQ(it.BNREQ, 12.0f);
+  EXPECT_NEAR(it.XC, 213.4375 / 11.0, 1e-9);
+}
+
 TEST_F(BaffleCentralSpacing, SpanThatNeverFitsEndsTheRunAfterTwentyPasses) {
   // An end spacing of 70 in alone exceeds the 60 in maximum.
   BaffleIteration it = eShell(150.0f, 20.0f, 0.0f, 180.0f);

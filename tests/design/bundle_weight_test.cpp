@@ -263,6 +263,21 @@ TEST_F(BundleWeight, UTubeBundle) {
   expectWeight(W()(3), 104.381772);
 }
 
+// The tube-hole area is the count times the squared tube diameter, the
+// square formed first: with 500 tubes of 0.8 in (0.64 sq in each, not
+// exact in single precision) the baffles and tubesheets come out to the
+// last bit of pi/4 (D^2 - N d^2) x ...; multiplying the count by the
+// diameter twice loses a bit in both. Expected: single-precision
+// evaluation of the formulas with the square formed first.
+TEST_F(BundleWeight, TubeHolesTakeTheSquaredDiameter) {
+  unit("AES");
+  s.inp.TNUM = 500.0f;
+  s.inp.DTUBE = 0.8f;
+  WTBNDL(s, rv, ISEV);
+  EXPECT_EQ(W()(2), 117.48162841796875f) << "11 plates of (24^2 - 500 x 0.8^2) pi/4 x 0.75 x 0.25 x 0.2833";
+  EXPECT_EQ(W()(3), 220.4449462890625f) << "two (25.5^2 - 500 x 0.8^2) pi/4 x 1.5 x 0.2833";
+}
+
 TEST_F(BundleWeight, AverageWallTubes) {
   unit("AEL");
   s.inp.IWALL = 1;

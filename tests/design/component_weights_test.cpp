@@ -201,6 +201,21 @@ TEST_F(ComponentWeights, FlatRearCoverTakesTheLargerBore) {
   expectWeight(W(15), ring(31, 24, 3.5));
 }
 
+// A flat cover is pi/4 x d^2 x t x density with the square formed first:
+// the 43.125 in cover of 3.0625 in (a 33 in 300# channel) weighs
+// 1267.27368 lb in single precision; multiplying by the diameter twice
+// gives one bit more. Both covers of a fixed unit with rear head L.
+TEST_F(ComponentWeights, CoverTakesTheSquaredDiameter) {
+  unit("AHL");
+  s.inp.DINS(3) = 43.125f;
+  s.inp.DINS(4) = 43.125f;
+  s.inp.TRPT(1) = 3.0625f;
+  s.inp.TRPT(4) = 3.0625f;
+  weigh();
+  EXPECT_EQ(W(8), 1267.273681640625f);
+  EXPECT_EQ(W(14), 1267.273681640625f);
+}
+
 // Shell cylinder and kettle cones; the kettle's supports sit on its large
 // shell.
 TEST_F(ComponentWeights, ShellsAndKettleCones) {
