@@ -29,13 +29,13 @@ constexpr int16_t kRunStatusKey = 2552;
 
 // The unit properties a caller may preset: the ones the calculation reads.
 enum class PresetKind { Double, Short, Count };
-struct PresetSpec {
+struct PresetKey {
   int16_t key;
   PresetKind kind;
   const char* defaultQualifier;
   const char* meaning;
 };
-constexpr PresetSpec kPresets[] = {
+constexpr PresetKey kPresets[] = {
     {2529, PresetKind::Double, "", "orientation angle, degrees"},
     {1502, PresetKind::Short, "0,Rear", "rear end option"},
     {1625, PresetKind::Short, "0", "shell option"},
@@ -45,7 +45,7 @@ constexpr PresetSpec kPresets[] = {
 };
 
 struct Preset {
-  const PresetSpec* spec;
+  const PresetKey* known;
   std::string qualifier;
   double value;
 };
@@ -63,22 +63,22 @@ std::optional<std::string> parsePreset(const std::string& text, Preset& out) {
   if (kerr != std::errc() || kp != keyText.data() + keyText.size()) {
     return "property preset '" + text + "': key '" + keyText + "' is not a number";
   }
-  out.spec = nullptr;
-  for (const auto& spec : kPresets) {
-    if (spec.key == key) out.spec = &spec;
+  out.known = nullptr;
+  for (const auto& known : kPresets) {
+    if (known.key == key) out.known = &known;
   }
-  if (out.spec == nullptr) {
+  if (out.known == nullptr) {
     return "property preset '" + text + "': key " + keyText +
            " is not one the calculation reads (2529, 1502, 1625, 1533, 1300, 11550)";
   }
-  out.qualifier = colon == std::string::npos ? out.spec->defaultQualifier : left.substr(colon + 1);
+  out.qualifier = colon == std::string::npos ? out.known->defaultQualifier : left.substr(colon + 1);
   char* end = nullptr;
   errno = 0;
   const double value = std::strtod(valueText.c_str(), &end);
   if (valueText.empty() || end != valueText.c_str() + valueText.size() || errno != 0 || !std::isfinite(value)) {
     return "property preset '" + text + "': value '" + valueText + "' is not a number";
   }
-  if (out.spec->kind != PresetKind::Double &&
+  if (out.known->kind != PresetKind::Double &&
       (value != std::trunc(value) || value < -32768.0 || value > 32767.0)) {
     return "property preset '" + text + "': key " + keyText + " takes a whole number from -32768 to 32767";
   }
@@ -210,15 +210,15 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   memhost::Unit& unit = network.addUnit("unit");
   unit.memoryFile(5).setLines(std::move(*deck));
   for (const auto& p : presets) {
-    switch (p.spec->kind) {
+    switch (p.known->kind) {
       case PresetKind::Double:
-        unit.setDouble(p.spec->key, p.qualifier, p.value);
+        unit.setDouble(p.known->key, p.qualifier, p.value);
         break;
       case PresetKind::Short:
-        unit.setShort(p.spec->key, p.qualifier, static_cast<int16_t>(p.value));
+        unit.setShort(p.known->key, p.qualifier, static_cast<int16_t>(p.value));
         break;
       case PresetKind::Count:
-        unit.setCount(p.spec->key, p.qualifier, static_cast<int16_t>(p.value));
+        unit.setCount(p.known->key, p.qualifier, static_cast<int16_t>(p.value));
         break;
     }
   }

@@ -103,7 +103,7 @@ TEST(FCHANN, FlatCoverDepth) {
 
 // A vertical unit whose tube nozzle leaves through the top end: no side
 // nozzle on the channel, fixed straight lengths before the head, cone or
-// reducer. Figures (RBC 1, front tubesheet part 0.875 + flange 3 of 4):
+// reducer. Figures (RBC 1, front tubesheet share 0.875 + flange 3 of 4):
 //   B + N: bonnet 8.5, 3 in: L(1) = 8.5 + 3 + 4 = 15.5 -> 16 (D(7) 3.5);
 //     L(2) = (4 + 3) + 4.875 + 6.5 = 18.375 -> 19 (D(8) 3.625);
 //   N + N (fixed, whole tubesheet 1.5, no cover flange): cone 0.866 x 18 ->
