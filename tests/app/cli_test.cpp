@@ -67,6 +67,35 @@ TEST(Cli, UsageErrorsGiveOneLineAndStatusTwo) {
   }
 }
 
+// Decks and folders a new user may hand over by mistake: the run stops with
+// the calculation's own fatal messages and status 1, never a crash.
+TEST(Cli, BadDecksAndFoldersStopWithTheirMessages) {
+  const auto dir = std::filesystem::temp_directory_path();
+  const auto empty = dir / "dorvane_empty.deck";
+  const auto binary = dir / "dorvane_binary.deck";
+  {
+    std::ofstream(empty, std::ios::binary);
+    std::ofstream b(binary, std::ios::binary);
+    for (int i = 0; i < 512; ++i) b.put(static_cast<char>((i * 37 + 11) % 256));
+  }
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{empty.string()}, "ERROR 15003: "},
+      {{binary.string()}, "ERROR 150"},
+      {{kExample, "--app-dir", (dir / "dorvane_no_such_folder").string()}, "ERROR 15015: "},
+  };
+  for (const auto& c : cases) {
+    auto r = runCli(c.args);
+    EXPECT_EQ(r.status, cli::kExitFatal) << r.err;
+    EXPECT_EQ(r.err.rfind(c.says, 0), 0u) << r.err;
+  }
+  std::filesystem::remove(empty);
+  std::filesystem::remove(binary);
+}
+
 TEST(Cli, CarriageReturnsAreDropped) {
   const auto path = std::filesystem::temp_directory_path() / "dorvane_crlf.deck";
   {
