@@ -1,5 +1,6 @@
 #include "automation/automation.hpp"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -69,11 +70,15 @@ std::u16string toWide(std::string_view latin1) {
 
 std::string fromWide(std::u16string_view wide) {
   std::string out(wide.size(), '\0');
+  fromWide(wide, out.data());
+  return out;
+}
+
+void fromWide(std::u16string_view wide, char* out) {
   for (std::size_t i = 0; i < wide.size(); ++i) {
     const char16_t c = wide[i];
     out[i] = c <= 0xFF ? static_cast<char>(static_cast<unsigned char>(c)) : '?';
   }
-  return out;
 }
 
 // ---------------------------------------------------------------------------
@@ -247,26 +252,48 @@ class ObjectTable {
 
   void remove(ObjRef ref) {
     std::shared_ptr<Dispatch> doomed;  // released outside the lock
+    std::shared_ptr<Dispatch> cached;
     {
       std::lock_guard lock(mutex_);
       auto it = objects_.find(ref);
       if (it == objects_.end()) return;
       doomed = std::move(it->second);
       objects_.erase(it);
+      Slot& slot = slotOf(ref);
+      if (slot.ref == ref) {
+        slot.ref = 0;
+        cached = std::move(slot.object);
+      }
     }
   }
 
   std::shared_ptr<Dispatch> find(ObjRef ref) {
     if (ref == 0) return nullptr;
     std::lock_guard lock(mutex_);
+    Slot& slot = slotOf(ref);
+    if (slot.ref == ref) return slot.object;
     auto it = objects_.find(ref);
-    return it == objects_.end() ? nullptr : it->second;
+    if (it == objects_.end()) return nullptr;
+    slot.ref = ref;
+    slot.object = it->second;
+    return it->second;
   }
 
  private:
+  // A run calls a handful of objects over and over; the last object found
+  // in each slot is kept in front of the map (an entry leaves with its
+  // reference), which spares the hashing and the walk through the map.
+  struct Slot {
+    ObjRef ref = 0;
+    std::shared_ptr<Dispatch> object;
+  };
+  static constexpr std::size_t kSlots = 16;
+  Slot& slotOf(ObjRef ref) { return cache_[static_cast<uint32_t>(ref) % kSlots]; }
+
   std::mutex mutex_;
   ObjRef next_ = 0;
   std::unordered_map<ObjRef, std::shared_ptr<Dispatch>> objects_;
+  std::array<Slot, kSlots> cache_;
 };
 
 // The one table of the process; built on first use so that it exists

@@ -77,6 +77,8 @@ int32_t changeType(Variant& v, VarType to);
 // platform's wide strings; a wide character beyond Latin-1 becomes '?'.
 std::u16string toWide(std::string_view latin1);
 std::string fromWide(std::u16string_view wide);
+// The same into a buffer of at least wide.size() characters.
+void fromWide(std::u16string_view wide, char* out);
 
 // An automation object. Arguments arrive last-first (args[0] is the method's
 // last argument), all positional. `result` is null when the caller wants no

@@ -25,25 +25,44 @@ class Args {
 
   std::size_t count() const { return args_.size(); }
 
+  // An argument that already has the expected type is read in place; any
+  // other goes through the platform's conversion.
   int32_t i2(std::size_t i, int16_t& out) const {
+    if (const Variant& a = arg(i); a.type == VarType::I2) {
+      out = a.i2;
+      return kOk;
+    }
     Variant v;
     const int32_t st = get(i, VarType::I2, v);
     if (st >= 0) out = v.i2;
     return st;
   }
   int32_t i4(std::size_t i, int32_t& out) const {
+    if (const Variant& a = arg(i); a.type == VarType::I4) {
+      out = a.i4;
+      return kOk;
+    }
     Variant v;
     const int32_t st = get(i, VarType::I4, v);
     if (st >= 0) out = v.i4;
     return st;
   }
   int32_t r8(std::size_t i, double& out) const {
+    if (const Variant& a = arg(i); a.type == VarType::R8) {
+      out = a.r8;
+      return kOk;
+    }
     Variant v;
     const int32_t st = get(i, VarType::R8, v);
     if (st >= 0) out = v.r8;
     return st;
   }
   int32_t text(std::size_t i, std::string& out) const {
+    if (const Variant& a = arg(i); a.type == VarType::BStr) {
+      out.resize(a.bstr.size());
+      fromWide(a.bstr, out.data());
+      return kOk;
+    }
     Variant v;
     const int32_t st = get(i, VarType::BStr, v);
     if (st >= 0) out = fromWide(v.bstr);
@@ -51,8 +70,11 @@ class Args {
   }
 
  private:
+  // Argument i in the method's order, a by-reference argument followed.
+  const Variant& arg(std::size_t i) const { return args_[args_.size() - 1 - i].deref(); }
+
   int32_t get(std::size_t i, VarType type, Variant& out) const {
-    out = args_[args_.size() - 1 - i].deref();
+    out = arg(i);
     return changeType(out, type);
   }
 

@@ -1,7 +1,11 @@
 #include "host/binding.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <span>
+#include <stdexcept>
 #include <utility>
-#include <vector>
 
 namespace dorvane::binding {
 
@@ -10,36 +14,46 @@ namespace {
 using automation::VarType;
 
 // The arguments of one host call, gathered in the method's order and handed
-// to the platform last-first.
+// to the platform last-first. No method takes more than five arguments, so
+// they live in the call itself; handing them over reverses them in place.
 class HostCall {
  public:
   HostCall& i2(int16_t v) {
-    args_.push_back(Variant::makeI2(v));
+    Variant& a = next();
+    a.type = VarType::I2;
+    a.i2 = v;
     return *this;
   }
   HostCall& i4(int32_t v) {
-    args_.push_back(Variant::makeI4(v));
+    Variant& a = next();
+    a.type = VarType::I4;
+    a.i4 = v;
     return *this;
   }
   HostCall& r8(double v) {
-    args_.push_back(Variant::makeR8(v));
+    Variant& a = next();
+    a.type = VarType::R8;
+    a.r8 = v;
     return *this;
   }
   // A text goes without its trailing blanks; leading blanks stay.
   HostCall& text(std::string_view s) {
-    args_.push_back(Variant::makeBStr(automation::toWide(trimRight(s))));
+    Variant& a = next();
+    a.type = VarType::BStr;
+    a.bstr = automation::toWide(trimRight(s));
     return *this;
   }
   // The host sees the caller's own variant and may change it.
-  HostCall& byRef(Variant& v) {
-    args_.push_back(Variant::makeRef(v));
+  HostCall& byRef(Variant& target) {
+    Variant& a = next();
+    a.type = VarType::ByRefVariant;
+    a.ref = &target;
     return *this;
   }
 
   // A method without a result.
   int32_t run(ObjRef object, int32_t dispatchNumber) {
-    std::vector<Variant> lastFirst(args_.rbegin(), args_.rend());
-    return automation::invoke(object, dispatchNumber, lastFirst, nullptr);
+    return automation::invoke(object, dispatchNumber, lastFirst(), nullptr);
   }
 
   // A method with a result: on success `out` holds the result converted to
@@ -47,9 +61,8 @@ class HostCall {
   // when the call succeeded but its result does not convert, the
   // conversion's.
   int32_t run(ObjRef object, int32_t dispatchNumber, VarType type, Variant& out) {
-    std::vector<Variant> lastFirst(args_.rbegin(), args_.rend());
     Variant result;
-    const int32_t status = automation::invoke(object, dispatchNumber, lastFirst, &result);
+    const int32_t status = automation::invoke(object, dispatchNumber, lastFirst(), &result);
     if (status < 0) return status;
     if (result.type != type) {
       const int32_t converted = automation::changeType(result, type);
@@ -60,7 +73,21 @@ class HostCall {
   }
 
  private:
-  std::vector<Variant> args_;
+  static constexpr std::size_t kMaxArgs = 5;
+
+  Variant& next() {
+    if (count_ == kMaxArgs) throw std::logic_error("host call with more than five arguments");
+    return args_[count_++];
+  }
+
+  // Once per call: the arguments are left last-first.
+  std::span<Variant> lastFirst() {
+    std::reverse(args_.begin(), args_.begin() + static_cast<std::ptrdiff_t>(count_));
+    return std::span<Variant>(args_.data(), count_);
+  }
+
+  std::array<Variant, kMaxArgs> args_{};
+  std::size_t count_ = 0;
 };
 
 void report(int32_t* status, int32_t value) {
@@ -96,7 +123,13 @@ ObjRef objectResult(HostCall& call, ObjRef object, int32_t dispatchNumber, int32
 void textResult(HostCall& call, ObjRef object, int32_t dispatchNumber, HostText& field, int32_t* status) {
   Variant out;
   const int32_t st = call.run(object, dispatchNumber, VarType::BStr, out);
-  if (out.type == VarType::BStr) field.assign(automation::fromWide(out.bstr));
+  if (out.type == VarType::BStr) {
+    // Converted straight into the field: the first `width` characters, the
+    // rest of the field blank.
+    const std::u16string_view text = std::u16string_view(out.bstr).substr(0, HostText::width);
+    automation::fromWide(text, field.data());
+    std::fill(field.data() + text.size(), field.data() + HostText::width, ' ');
+  }
   report(status, st);
 }
 

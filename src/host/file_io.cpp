@@ -54,8 +54,10 @@ void WRITELN(HOSTIO& io, automation::ObjRef handle, int32_t /*unit*/, std::strin
 }
 
 void writeReport(HOSTIO& io, const fmt::Format& format, std::initializer_list<fmt::Value> values) {
-  fmt::write(io.LINE, format, values);
-  WRITELN(io, io.OUTFIL, 6, io.LINE.view());
+  // Only the written columns can be other than blank: WRITELN trims the
+  // line anyway, and need not scan the blank rest of the 512 columns.
+  const std::size_t length = fmt::write(io.LINE, format, values);
+  WRITELN(io, io.OUTFIL, 6, io.LINE.view().substr(0, length));
 }
 
 }  // namespace dorvane

@@ -6,6 +6,7 @@
 
 #include "host/record_format.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -44,7 +45,8 @@ constexpr int kMaxDigits = 800;
 
 // value = 0.D1 D2 ... Dn * 10^point with D1 != '0'; n == 0 is the value zero.
 struct Decimal {
-  std::array<char, kMaxDigits> digit{};
+  Decimal() {}  // NOLINT: leaves the digits unset; only the first n are read
+  std::array<char, kMaxDigits> digit;
   int n = 0;
   int point = 0;
 
@@ -142,6 +144,180 @@ void roundToDigits(Decimal& x, int keep) {
     }
   }
   while (x.n > 0 && x.digit[static_cast<std::size_t>(x.n - 1)] == '0') --x.n;
+}
+
+// Rounding without the full expansion. Report values are moderate numbers
+// shown with a few digits, so value * 10^k, rounded to an integer, fits in
+// 128 bits; computed from the exact binary value it gives the same digits as
+// the expansion rounded by hand. Values out of that reach take the expansion.
+
+using Wide = unsigned __int128;
+
+constexpr int kMaxPow10 = 38;  // 10^38 < 2^128 <= 10^39
+
+constexpr std::array<Wide, kMaxPow10 + 1> kPow10 = [] {
+  std::array<Wide, kMaxPow10 + 1> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10u;
+  return p;
+}();
+
+// Bits of 10^k: 10^k < 2^kPow10Bits[k].
+constexpr std::array<int, kMaxPow10 + 1> kPow10Bits = [] {
+  std::array<int, kMaxPow10 + 1> bits{};
+  for (std::size_t i = 0; i < bits.size(); ++i) {
+    int b = 0;
+    for (Wide v = kPow10[i]; v != 0; v >>= 1) ++b;
+    bits[i] = b;
+  }
+  return bits;
+}();
+
+// The powers of ten that are exact doubles.
+constexpr int kMaxExactPow10 = 22;
+constexpr std::array<double, kMaxExactPow10 + 1> kPow10Double = [] {
+  std::array<double, kMaxExactPow10 + 1> p{};
+  p[0] = 1.0;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10.0;
+  return p;
+}();
+
+int bitLength(uint64_t v) { return v == 0 ? 0 : 64 - __builtin_clzll(v); }
+
+// Integer part and rounding of num / den (den > 0): `up` when the remainder
+// is at least half of den.
+void divideRounding(Wide num, Wide den, Wide& whole, bool& up) {
+  if ((num >> 64) == 0 && (den >> 64) == 0) {
+    const auto n = static_cast<uint64_t>(num);
+    const auto d = static_cast<uint64_t>(den);
+    whole = n / d;
+    const uint64_t r = n % d;
+    up = r >= d - r;
+    return;
+  }
+  whole = num / den;
+  const Wide r = num % den;
+  up = r >= den - r;
+}
+
+// value * 10^k for a finite value > 0, as its integer part `whole` and
+// whether the fraction is at least one half (`up`); false when the product
+// does not fit this method.
+bool scaleByPow10(double value, int k, Wide& whole, bool& up) {
+  int e2 = 0;
+  const double fraction = std::frexp(value, &e2);
+  uint64_t m = static_cast<uint64_t>(std::ldexp(fraction, 53));  // exact
+  e2 -= 53;
+  const int zeros = __builtin_ctzll(m);
+  m >>= zeros;
+  e2 += zeros;
+  up = false;
+  if (e2 >= 0) {  // an integer, m * 2^e2
+    const int bits = bitLength(m) + e2;
+    if (bits > 127) return false;
+    const Wide n = static_cast<Wide>(m) << e2;
+    if (k >= 0) {
+      if (k > kMaxPow10 || bits + kPow10Bits[static_cast<std::size_t>(k)] > 128) return false;
+      whole = n * kPow10[static_cast<std::size_t>(k)];
+      return true;
+    }
+    if (-k > kMaxPow10) {  // 10^-k > 2^128 > 2n
+      whole = 0;
+      return true;
+    }
+    divideRounding(n, kPow10[static_cast<std::size_t>(-k)], whole, up);
+    return true;
+  }
+  const int s = -e2;  // value = m / 2^s
+  if (k >= 0) {
+    // m < 2^53 and 10^22 < 2^74 keep m * 10^k below 2^127.
+    if (k > 22) return false;
+    const Wide n = static_cast<Wide>(m) * kPow10[static_cast<std::size_t>(k)];
+    if (s >= 128) {  // n < 2^127: below one half
+      whole = 0;
+      return true;
+    }
+    whole = n >> s;
+    up = ((n >> (s - 1)) & 1u) != 0;
+    return true;
+  }
+  // value * 10^k = m / (2^s * 10^-k); a denominator of 2^127 or more leaves
+  // less than one half (m < 2^53).
+  if (-k > kMaxPow10 || s + kPow10Bits[static_cast<std::size_t>(-k)] > 127) {
+    whole = 0;
+    return true;
+  }
+  divideRounding(m, kPow10[static_cast<std::size_t>(-k)] << s, whole, up);
+  return true;
+}
+
+// x = q / 10^decimals (q > 0), trailing zeros dropped.
+void fromScaled(Wide q, int decimals, Decimal& x) {
+  char buf[40];
+  int len = 0;
+  for (; (q >> 64) != 0; q /= 10u) buf[len++] = static_cast<char>('0' + static_cast<int>(q % 10u));
+  for (auto v = static_cast<uint64_t>(q); v != 0; v /= 10u) buf[len++] = static_cast<char>('0' + v % 10u);
+  x.point = len - decimals;
+  x.n = 0;
+  for (int i = len - 1; i >= 0; --i) x.digit[static_cast<std::size_t>(x.n++)] = buf[i];
+  while (x.n > 0 && x.digit[static_cast<std::size_t>(x.n - 1)] == '0') --x.n;
+}
+
+// x = a magnitude >= 0 rounded to `decimals` places after the point (a tie
+// away from zero): the same as exactDecimal followed by roundToDigits(x,
+// x.point + decimals).
+void roundedFixed(double magnitude, int decimals, Decimal& x) {
+  x.n = 0;
+  x.point = 0;
+  if (!(magnitude > 0.0)) return;
+  Wide whole = 0;
+  bool up = false;
+  if (decimals <= kMaxPow10 && scaleByPow10(magnitude, decimals, whole, up)) {
+    if (up) ++whole;  // no overflow: whole < 2^127 whenever up is set
+    if (whole != 0) fromScaled(whole, decimals, x);
+    return;
+  }
+  x = exactDecimal(magnitude);
+  roundToDigits(x, x.point + decimals);
+}
+
+// x = a magnitude > 0 rounded to `digits` significant digits (a tie away
+// from zero): the same as exactDecimal followed by roundToDigits(x, digits).
+void roundedSignificant(double magnitude, int digits, Decimal& x) {
+  constexpr int kMaxFastDigits = 30;
+  if (digits >= 1 && digits <= kMaxFastDigits) {
+    // 10^(point-1) <= magnitude < 10^point. The binary exponent gives point
+    // or point - 1; a comparison with an exact power of ten settles it where
+    // there is one, the digits of the scaled value everywhere else.
+    int e2 = 0;
+    std::frexp(magnitude, &e2);  // magnitude in [2^(e2-1), 2^e2)
+    int point = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120)) + 1;
+    if (point >= 0 && point <= kMaxExactPow10 && magnitude >= kPow10Double[static_cast<std::size_t>(point)]) {
+      ++point;
+    }
+    const Wide low = kPow10[static_cast<std::size_t>(digits - 1)];
+    const Wide high = kPow10[static_cast<std::size_t>(digits)];
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      Wide whole = 0;
+      bool up = false;
+      if (!scaleByPow10(magnitude, digits - point, whole, up)) break;
+      if (whole >= high) {
+        ++point;
+      } else if (whole < low) {
+        --point;
+      } else {
+        if (up) ++whole;
+        if (whole == high) {  // 9...9 carried into the next decade
+          whole = low;
+          ++point;
+        }
+        fromScaled(whole, digits - point, x);
+        return;
+      }
+    }
+  }
+  x = exactDecimal(magnitude);
+  roundToDigits(x, digits);
 }
 
 std::string stars(int w) { return std::string(static_cast<std::size_t>(w > 0 ? w : 0), '*'); }
@@ -330,6 +506,29 @@ class Sink {
   std::string buf_;
 };
 
+// The record of `write`, built apart from the caller's record (a value may
+// be a view of it). Only the columns up to the last one written are ever
+// set: those skipped on the way are blanked when a later field passes them,
+// and the caller's record takes blanks for the rest.
+class RecordSink {
+ public:
+  static constexpr std::size_t kWidth = Text<512>::width;
+
+  void put(std::size_t column, std::string_view s) {  // 0-based column
+    if (column >= kWidth || s.empty()) return;
+    const std::size_t n = std::min(s.size(), kWidth - column);
+    if (column > end_) std::fill(buf_.data() + end_, buf_.data() + column, ' ');
+    std::copy_n(s.data(), n, buf_.data() + column);
+    end_ = std::max(end_, column + n);
+  }
+  // The record up to its last written column; every column after it is blank.
+  std::string_view text() const { return std::string_view(buf_.data(), end_); }
+
+ private:
+  std::array<char, kWidth> buf_;
+  std::size_t end_ = 0;
+};
+
 std::string renderA(std::string_view text, int w) {
   if (w < 0) return std::string(text);
   const auto width = static_cast<std::size_t>(w);
@@ -358,7 +557,8 @@ std::string renderField(const Item& item, const Value& v) {
   }
 }
 
-void apply(const Format::Impl& format, std::initializer_list<Value> values, Sink& sink) {
+template <class Output>
+void apply(const Format::Impl& format, std::initializer_list<Value> values, Output& sink) {
   std::size_t pos = 0;  // 0-based column
   auto next = values.begin();
   for (const Item& item : format.items) {
@@ -430,10 +630,11 @@ Format::~Format() = default;
 Format::Format(Format&&) noexcept = default;
 Format& Format::operator=(Format&&) noexcept = default;
 
-void write(Text<512>& record, const Format& format, std::initializer_list<Value> values) {
-  Sink sink(Text<512>::width);
+std::size_t write(Text<512>& record, const Format& format, std::initializer_list<Value> values) {
+  RecordSink sink;
   apply(format.impl(), values, sink);
-  record.assign(sink.text());
+  record.assign(sink.text());  // blank-padded
+  return sink.text().size();
 }
 
 std::string render(const Format& format, std::initializer_list<Value> values) {
@@ -467,8 +668,8 @@ std::string renderF(double value, int w, int d) {
   // At least the point and d decimals; this also bounds d for what follows.
   if (!std::isfinite(value) || d < 0 || d >= w) return stars(w);
   bool negative = value < 0.0;
-  Decimal x = exactDecimal(std::fabs(value));
-  roundToDigits(x, x.point + d);
+  Decimal x;
+  roundedFixed(std::fabs(value), d, x);
   if (x.n == 0) negative = false;  // rounded to zero: no minus sign
 
   const int intDigits = x.n > 0 && x.point > 0 ? x.point : 0;
@@ -494,8 +695,8 @@ std::string renderE(double value, int w, int d) {
   // ".", d digits and a four-column exponent at least.
   if (!std::isfinite(value) || d < 1 || d + 5 > w) return stars(w);
   const bool negative = value < 0.0;
-  Decimal x = exactDecimal(std::fabs(value));
-  roundToDigits(x, d);
+  Decimal x;
+  if (value != 0.0) roundedSignificant(std::fabs(value), d, x);
   const int exponent = x.n == 0 ? 0 : x.point;
 
   int length = (negative ? 1 : 0) + 1 + d + 4;
@@ -529,8 +730,9 @@ std::string renderG(double value, int w, int d) {
     return renderF(value, w - 4, d - k) + "    ";
   };
   if (value == 0.0) return fixed(1);  // zero: one digit before the point
-  Decimal x = exactDecimal(std::fabs(value));
-  roundToDigits(x, d);  // N: the magnitude as d significant digits show it
+  // N: the magnitude as d significant digits show it.
+  Decimal x;
+  roundedSignificant(std::fabs(value), d, x);
   // 0.1 <= N < 10**d  <=>  0 <= point <= d, and k = point.
   if (x.point >= 0 && x.point <= d) return fixed(x.point);
   return renderE(value, w, d);
@@ -622,6 +824,22 @@ bool readF(std::string_view field, int d, float& out) {
   digits.erase(0, first);
   // Without a point the digits are an integer scaled by 10**-d.
   const int64_t scale = exponent - (point ? fractionDigits : static_cast<int64_t>(d));
+  // Up to seven digits are an exact float, and so is 10**k for k <= 10: one
+  // multiplication or division of the two is the decimal value rounded once
+  // to the nearest float, as the general conversion below rounds it.
+  constexpr std::size_t kExactDigits = 7;
+  constexpr int64_t kExactScale = 10;
+  if (digits.size() <= kExactDigits && scale >= -kExactScale && scale <= kExactScale) {
+    static constexpr std::array<float, kExactScale + 1> kPow10Float = {
+        1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    int32_t mantissa = 0;
+    for (const char ch : digits) mantissa = mantissa * 10 + (ch - '0');
+    const auto m = static_cast<float>(mantissa);
+    const float v = scale >= 0 ? m * kPow10Float[static_cast<std::size_t>(scale)]
+                               : m / kPow10Float[static_cast<std::size_t>(-scale)];
+    out = negative ? -v : v;
+    return true;
+  }
   // The value lies in [10**(top-1), 10**top).
   const int64_t top = static_cast<int64_t>(digits.size()) + scale;
   if (top > 39) return false;  // beyond FLT_MAX (3.4E38)

@@ -100,7 +100,9 @@ class Format {
 };
 
 // Applies the format to the values, writing into the record (blanked first).
-void write(Text<512>& record, const Format& format, std::initializer_list<Value> values);
+// Returns the record's length up to the last column written: every column
+// from there on is blank.
+std::size_t write(Text<512>& record, const Format& format, std::initializer_list<Value> values);
 
 // The same into a text of any width (used by tests and for short cells):
 // nothing is clipped at column 512; returns the rendered record without

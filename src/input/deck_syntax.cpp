@@ -1,7 +1,9 @@
 #include "input/deck_syntax.hpp"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <tuple>
 
 namespace dorvane::deck {
 
@@ -123,15 +125,28 @@ CardText cardText(std::string_view line) {
 ItemCount countItems(const CardText& CTEXT) {
   ItemCount c;
   const auto zone = static_cast<int32_t>(kCountZone);
+  // Without branches on the characters: every position is stored, into the
+  // next delimiter slot when it holds a delimiter and into a spare slot
+  // otherwise (or once the five slots are taken).
+  constexpr std::size_t kSlots = std::tuple_size_v<decltype(c.delimiter)>;
+  std::array<int32_t, kSlots + 1> slot{};
+  int32_t found = 0;
   for (int32_t p = 1; p <= zone; ++p) {
-    if (!isDelimiter(CTEXT[static_cast<std::size_t>(p - 1)])) continue;
-    if (c.NFOUND < static_cast<int32_t>(c.delimiter.size())) c.delimiter[static_cast<std::size_t>(c.NFOUND)] = p;
-    ++c.NFOUND;
+    const bool delimiter = isDelimiter(CTEXT[static_cast<std::size_t>(p - 1)]);
+    const auto next = static_cast<std::size_t>(std::min<int32_t>(found, static_cast<int32_t>(kSlots)));
+    slot[delimiter ? next : kSlots] = p;
+    found += delimiter ? 1 : 0;
   }
+  c.NFOUND = found;
+  std::copy_n(slot.begin(), kSlots, c.delimiter.begin());
   // Position 70 is always blank, so a zone ending in a blank ends its text
-  // at position 68; the last pair of blanks wins.
-  for (int32_t p = 1; p <= zone; ++p) {
-    if (CTEXT[static_cast<std::size_t>(p - 1)] == ' ' && CTEXT[static_cast<std::size_t>(p)] == ' ') c.textEnd = p - 1;
+  // at position 68; the last pair of blanks wins, so the search runs from
+  // the end.
+  for (int32_t p = zone; p >= 1; --p) {
+    if (CTEXT[static_cast<std::size_t>(p - 1)] == ' ' && CTEXT[static_cast<std::size_t>(p)] == ' ') {
+      c.textEnd = p - 1;
+      break;
+    }
   }
   return c;
 }
@@ -148,6 +163,10 @@ std::string_view splitField(const CardText& CTEXT, const ItemCount& count, int32
 }
 
 bool readFreeForm(std::string_view line, std::initializer_list<fmt::Target> cells, std::string& badValue) {
+  // A line arrives blank-padded to its buffer's width. Trailing blanks end
+  // the values exactly as the end of the line does (and a reported value
+  // drops them), so they are cut off once instead of skipped at the end.
+  line = trimRight(line);
   const std::size_t n = line.size();
   std::size_t i = 0;
   auto skipBlanks = [&] {

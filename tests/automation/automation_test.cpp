@@ -214,6 +214,39 @@ TEST(AutomationObjects, NullUnknownAndRevokedReferencesFailCleanly) {
   revokeObject(later);
 }
 
+// Many objects called in turn each get their own calls; one revoked right
+// after use fails from then on, and the table holds on to it no longer.
+TEST(AutomationObjects, ObjectsCalledInTurnStayApartAndARevokedOneLetsGo) {
+  constexpr int kObjects = 40;
+  std::vector<std::shared_ptr<Recorder>> objects;
+  std::vector<ObjRef> refs;
+  for (int i = 0; i < kObjects; ++i) {
+    objects.push_back(std::make_shared<Recorder>());
+    refs.push_back(registerObject(objects.back()));
+  }
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < kObjects; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      ASSERT_EQ(invoke(refs[k], 100 * round + i, {}, nullptr), kOk);
+      EXPECT_EQ(objects[k]->lastDispid, 100 * round + i);
+      EXPECT_EQ(findObject(refs[k]), objects[k]);
+    }
+  }
+  for (std::size_t k = 0; k < refs.size(); k += 3) revokeObject(refs[k]);
+  for (std::size_t k = 0; k < refs.size(); ++k) {
+    const bool revoked = k % 3 == 0;
+    EXPECT_EQ(invoke(refs[k], 7, {}, nullptr), revoked ? kErrInvalidReference : kOk) << k;
+    EXPECT_EQ(objects[k]->lastDispid, revoked ? 200 + static_cast<int>(k) : 7) << k;
+    // Only this test holds a revoked object; the table still holds the others.
+    if (revoked) {
+      EXPECT_EQ(objects[k].use_count(), 1) << k;
+    } else {
+      EXPECT_GT(objects[k].use_count(), 1) << k;
+    }
+  }
+  for (std::size_t k = 0; k < refs.size(); ++k) revokeObject(refs[k]);
+}
+
 TEST(AutomationObjects, AnExceptionFromTheObjectBecomesAFailureStatus) {
   const ObjRef ref = registerObject(std::make_shared<Thrower>());
   Variant result;

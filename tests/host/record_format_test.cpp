@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <stdexcept>
@@ -201,6 +202,69 @@ TEST(RecordFormatOutput, FixedFieldMatchesExactExpansion) {
   }
 }
 
+// Exponent rendering against the C library over the whole double range: the
+// digits and the exponent agree except on exact ties, where the library
+// rounds to even.
+TEST(RecordFormatOutput, ExponentFieldMatchesExactExpansion) {
+  std::mt19937_64 rng(20240612);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-307, 307);
+  std::uniform_int_distribution<int> digits(1, 20);
+  char ref[512];
+  char exact[2048];
+  for (int n = 0; n < 20000; ++n) {
+    double v = mantissa(rng) * std::pow(10.0, exponent(rng));
+    if (n % 3 == 0) v = std::nearbyint(v);  // an integer now and then
+    if (n % 5 == 0) v = static_cast<double>(static_cast<float>(std::fmin(v, 1.0e38)));
+    if (!(v > 0.0)) continue;
+    const int d = digits(rng);
+    std::snprintf(ref, sizeof ref, "%.*e", d - 1, v);  // D.DDDe+XX: d digits, exponent one less
+    const std::string r = ref;
+    std::string expected = r.substr(0, 1) + (d > 1 ? r.substr(2, static_cast<std::size_t>(d - 1)) : "");
+    const int expectedExponent = std::stoi(r.substr(r.find('e') + 1)) + 1;
+
+    const std::string got = renderE(v, d + 10, d);  // "  0.DDDDE+XX" or "0.DDDD+XXX"
+    const std::size_t point = got.find('.');
+    ASSERT_NE(point, std::string::npos) << got;
+    const std::string gotDigits = got.substr(point + 1, static_cast<std::size_t>(d));
+    std::string tail = got.substr(point + 1 + static_cast<std::size_t>(d));
+    if (tail[0] == 'E') tail.erase(0, 1);
+    const int gotExponent = std::stoi(tail);
+    if (gotDigits != expected || gotExponent != expectedExponent) {
+      // Only a tie may differ: the digits after the last kept one are 5000...
+      std::snprintf(exact, sizeof exact, "%.1000e", v);
+      const std::string all = std::string(exact).substr(0, std::string(exact).find('e'));
+      const std::string rest = all.substr(static_cast<std::size_t>(d) + 1);
+      EXPECT_EQ(rest[0], '5') << v << " E." << d << ": " << got;
+      EXPECT_EQ(rest.find_first_not_of('0', 1), std::string::npos) << v << " E." << d << ": " << got;
+    }
+  }
+}
+
+// Values at the reach of the fast rounding and beyond it, where the full
+// decimal expansion takes over: both give the exact value's digits.
+TEST(RecordFormatOutput, LargeSmallAndLongFieldsKeepTheExactDigits) {
+  // 2^80 = 1208925819614629174706176 exactly; 2^-70 = 8.470329472543003...E-22.
+  const double big = std::ldexp(1.0, 80);
+  const double tiny = std::ldexp(1.0, -70);
+  EXPECT_EQ(renderF(big, 30, 1), "   1208925819614629174706176.0");
+  EXPECT_EQ(renderF(big + std::ldexp(1.0, 28), 30, 2), "  1208925819614629443141632.00");
+  EXPECT_EQ(renderF(1.0e22, 26, 2), "10000000000000000000000.00");
+  EXPECT_EQ(renderF(1.0e23, 26, 1), " 99999999999999991611392.0");
+  EXPECT_EQ(renderF(0.1, 45, 40), "   0.1000000000000000055511151231257827021182");
+  EXPECT_EQ(renderF(tiny, 30, 25), "   0.0000000000000000000008470");
+  EXPECT_EQ(renderF(tiny, 30, 21), "       0.000000000000000000001");
+  EXPECT_EQ(renderF(-tiny, 25, 21), " -0.000000000000000000001");
+  EXPECT_EQ(renderE(tiny, 12, 6), "0.847033E-21");
+  EXPECT_EQ(renderE(big, 12, 6), "0.120893E+25");
+  EXPECT_EQ(renderE(0.1, 40, 32), "  0.10000000000000000555111512312578E+00");
+  EXPECT_EQ(renderE(5e-324, 12, 6), "0.494066-323");
+  EXPECT_EQ(renderG(1.0e22, 10, 4), "0.1000E+23");
+  EXPECT_EQ(renderG(9999.5, 10, 4), "0.1000E+05");  // a tie carried into the next decade
+  EXPECT_EQ(renderG(999.95, 10, 4), " 1000.    ");  // 999.95 is 999.9500000000000454...
+  EXPECT_EQ(renderG(1.0e-30, 10, 4), "0.1000E-29");
+}
+
 // ---------------------------------------------------------------------------
 // The format engine.
 
@@ -285,6 +349,29 @@ TEST(RecordFormatWrite, ClipsAtTheEndOfTheRecord) {
   EXPECT_TRUE(line.isBlank());
   write(line, Format("(1X,I3)"), {int32_t{5}});
   EXPECT_EQ(line.trimmed(), "   5");  // blanked before each use
+}
+
+// write returns how far the record was written; every column after that is
+// blank, whatever the record held before.
+TEST(RecordFormatWrite, ReturnsTheLengthWritten) {
+  Text<512> line(std::string(512, '#'));
+  EXPECT_EQ(write(line, Format("(1X,I3)"), {int32_t{5}}), 4u);
+  EXPECT_EQ(line.substr(0, 6), "   5  ");
+  EXPECT_TRUE(line.substr(4, 508).find_first_not_of(' ') == std::string_view::npos);
+  EXPECT_EQ(write(line, Format("('AB  ')"), {}), 4u);      // written blanks count
+  EXPECT_EQ(write(line, Format("('A',5X)"), {}), 1u);      // a skip writes nothing
+  EXPECT_EQ(write(line, Format("(T10,'X',T3,'Y')"), {}), 10u);
+  EXPECT_EQ(line.view().substr(0, 10), "  Y      X");
+  EXPECT_EQ(write(line, Format("(T600,'X')"), {}), 0u);
+  EXPECT_EQ(write(line, Format("(T510,'ABCDEFG')"), {}), 512u);
+}
+
+// A value may be a view of the record it is written into: the values are
+// read before the record changes.
+TEST(RecordFormatWrite, AValueMayViewItsOwnRecord) {
+  Text<512> line("NOZZLE  N1");
+  write(line, Format("(1X,A6,'-',A2)"), {line.substr(0, 6), line.substr(8, 2)});
+  EXPECT_EQ(line.trimmed(), " NOZZLE-N1");
 }
 
 TEST(RecordFormatWrite, FormatIsMovable) {
@@ -388,6 +475,28 @@ TEST(RecordFormatRead, RealField) {
     float v = -99.0f;
     EXPECT_FALSE(readF(f, 0, v)) << '|' << f << '|';
     EXPECT_EQ(v, -99.0f) << "left unchanged: |" << f << '|';
+  }
+}
+
+// Reals against the C library's correctly rounded conversion: short
+// mantissas with small exponents, and longer or larger ones.
+TEST(RecordFormatRead, RealFieldIsTheNearestFloat) {
+  std::mt19937_64 rng(20240613);
+  std::uniform_int_distribution<int> length(1, 12);
+  std::uniform_int_distribution<int> exponent(-25, 25);  // normal floats only
+  for (int n = 0; n < 50000; ++n) {
+    std::string field = n % 2 == 0 ? "-" : "";
+    const int digits = length(rng);
+    const int point = static_cast<int>(rng() % static_cast<unsigned>(digits + 1));
+    for (int i = 0; i < digits; ++i) {
+      if (i == point) field.push_back('.');
+      field.push_back(static_cast<char>('0' + rng() % 10));
+    }
+    if (n % 3 != 0) field += "E" + std::to_string(exponent(rng));
+    float got = -99.0f;
+    ASSERT_TRUE(readF(field, 0, got)) << field;
+    const float expected = std::strtof(field.c_str(), nullptr);
+    EXPECT_EQ(got, expected) << field;
   }
 }
 

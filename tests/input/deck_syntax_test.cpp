@@ -124,21 +124,26 @@ constexpr int32_t kKeptI = -7;
 
 TEST_P(FreeFormReals, ReadsOrRejects) {
   const FreeFormCase& c = GetParam();
-  int32_t card = 0;
-  float r1 = kKept, r2 = kKept;
-  int32_t i1 = kKeptI;
-  std::string bad;
-  EXPECT_EQ(readFreeForm(c.line, {card, r1, r2, i1}, bad), c.ok);
-  if (!c.ok) {
-    EXPECT_EQ(bad, c.bad);
-    return;
+  // The deck reader passes the line blank-padded to its buffer: the padding
+  // changes nothing, not even the reported value.
+  for (const std::string& line : {c.line, c.line + std::string(60, ' ')}) {
+    SCOPED_TRACE(line.size() == c.line.size() ? "as given" : "blank-padded");
+    int32_t card = 0;
+    float r1 = kKept, r2 = kKept;
+    int32_t i1 = kKeptI;
+    std::string bad;
+    EXPECT_EQ(readFreeForm(line, {card, r1, r2, i1}, bad), c.ok);
+    if (!c.ok) {
+      EXPECT_EQ(bad, c.bad);
+      continue;
+    }
+    if (!c.line.empty()) {
+      EXPECT_EQ(card, 204);
+    }
+    EXPECT_FLOAT_EQ(r1, c.r1);
+    EXPECT_FLOAT_EQ(r2, c.r2);
+    EXPECT_EQ(i1, c.i1);
   }
-  if (!c.line.empty()) {
-    EXPECT_EQ(card, 204);
-  }
-  EXPECT_FLOAT_EQ(r1, c.r1);
-  EXPECT_FLOAT_EQ(r2, c.r2);
-  EXPECT_EQ(i1, c.i1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,6 +217,8 @@ TEST(DeckSyntax, TextValuesEndAtASeparatorOrStandBetweenQuotes) {
       {"223,1,2*Q", true, "Q", "Q"},
       {"223,1,V,L;R,2", false, "L;R", ""},
       {"223,1,'V,R,0", false, "'V,R,0", ""},                // no closing quote
+      {"223,1,'V R   " + std::string(60, ' '), false, "'V R", ""},  // reported without the padding
+      {"223,1,'V' \"L  \"" + std::string(60, ' '), true, "V", "L"},
       {"223,1,'V'X,R", false, "'V'X", ""},
       {"223,1,V\x01,R", false, "V\x01", ""},
   };
