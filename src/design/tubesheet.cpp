@@ -67,11 +67,6 @@ float allowance(const State& s) {
   return in.CAC + in.CAS;
 }
 
-int32_t wholeForReport(float v) {
-  if (!(v > -2147483648.0f && v < 2147483648.0f)) return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(v);
-}
-
 void reportTubesheet(State& s, float t, float F, const TubesheetLoad& load, float CT, float SATUB) {
   static const fmt::Format kEmpty("(1X)");
   static const fmt::Format kHeading("(1X,'TUBESHEET THICKNESS')");
@@ -102,7 +97,7 @@ void reportTubesheet(State& s, float t, float F, const TubesheetLoad& load, floa
     // Printed to the whole millimetre; the tubesheets keep the stepped value.
     float mm = standard;
     RND(mm, 1.0f);
-    writeReport(io, kStandardMm, {wholeForReport(mm)});
+    writeReport(io, kStandardMm, {fmt::wholeForIField(mm)});
   }
 
   if (s.msv.DBGT) {

@@ -59,13 +59,6 @@ constexpr float kPlateY = -0.6f;
 // Metric plate diameters that are not pipe sizes are taken up to 10 mm.
 constexpr float kMetricPlateDiameterStepMm = 10.0f;
 
-// Whole number for an I field; a value beyond the integer range shows as
-// asterisks instead of being converted.
-int32_t wholeForReport(float v) {
-  if (!(v > -2147483648.0f && v < 2147483648.0f)) return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(v);
-}
-
 void findthErrorBlockOpen(HOSTIO& io) {
   static const fmt::Format kOpen("(1X,'********* FATAL ERROR IN ROUTINE FINDTH *********')");
   writeReport(io, kOpen);
@@ -213,9 +206,9 @@ void reportComponent(State& s, ThickCall& call, const ThicknessResult& r,
     float mm = r.Tout;
     RND(mm, 1.0f);
     if (clad) {
-      writeReport(io, kStandardMmClad, {wholeForReport(mm), wholeForReport(CLAD)});
+      writeReport(io, kStandardMmClad, {fmt::wholeForIField(mm), fmt::wholeForIField(CLAD)});
     } else {
-      writeReport(io, kStandardMm, {wholeForReport(mm)});
+      writeReport(io, kStandardMm, {fmt::wholeForIField(mm)});
     }
   }
 

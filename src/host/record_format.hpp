@@ -99,6 +99,14 @@ class Format {
   std::unique_ptr<Impl> impl_;
 };
 
+// A real truncated toward zero for an I field. A value that has no 32-bit
+// integer (NaN, infinite, beyond the range) gives the largest integer, which
+// the field shows as asterisks, instead of an undefined conversion.
+inline int32_t wholeForIField(float v) {
+  if (!(v > -2147483648.0f && v < 2147483648.0f)) return 2147483647;
+  return static_cast<int32_t>(v);
+}
+
 // Applies the format to the values, writing into the record (blanked first).
 // Returns the record's length up to the last column written: every column
 // from there on is blank.
