@@ -25,8 +25,23 @@ void READLINE(HOSTIO& io, automation::ObjRef handle, char* text, std::size_t len
 
 void REWINDFILE(HOSTIO& io, int32_t /*unit*/) { io.NXTLIN = 0; }
 
+namespace {
+bool isControl(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u < 0x20 || u == 0x7F;
+}
+}  // namespace
+
+std::string_view printable(std::string_view text, std::string& scratch) {
+  if (std::none_of(text.begin(), text.end(), isControl)) return text;
+  scratch.assign(text);
+  std::replace_if(scratch.begin(), scratch.end(), isControl, '?');
+  return scratch;
+}
+
 void WRITELINE(automation::ObjRef handle, std::string_view text) {
-  binding::VUREDARI_mp_IMEMORYFILE_ADDLINE(handle, text);
+  std::string scratch;
+  binding::VUREDARI_mp_IMEMORYFILE_ADDLINE(handle, printable(text, scratch));
 }
 
 void WRITELN(HOSTIO& io, automation::ObjRef handle, int32_t /*unit*/, std::string_view text) {

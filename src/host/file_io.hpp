@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "host/record_format.hpp"
@@ -25,7 +26,14 @@ void READLN(HOSTIO& io, automation::ObjRef handle, int32_t /*unit*/, Text<N>& te
 
 void REWINDFILE(HOSTIO& io, int32_t unit);
 
-// Appends one line (the host receives it without trailing blanks).
+// The text with each control byte (below 32, and 127) shown as "?": a text
+// copied from the deck could otherwise drive the terminal that shows the
+// report or a message. Latin-1 letters (128 to 255) stay as they are. Returns
+// the text itself when it has no such byte, else the mended copy in scratch.
+std::string_view printable(std::string_view text, std::string& scratch);
+
+// Appends one line (the host receives it without trailing blanks), its
+// control bytes shown as "?".
 void WRITELINE(automation::ObjRef handle, std::string_view text);
 
 // Appends a report text as lines: "\n" breaks a line, at most 10 lines of at

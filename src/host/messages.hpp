@@ -64,14 +64,16 @@ enum class Msg : int32_t {
   ShellPipeStressMissing = 15050,
   ShellPlateStressMissing = 15051,
   WallDesignImpossible = 15052,
+  ImpossibleDeckValue = 15053,
 };
 
 inline constexpr int32_t kSeverityError = 1;
 inline constexpr int32_t kSeverityWarning = 0;
 inline constexpr int32_t kOriginKernel = 1;
 
-// Posts one entry (the text without its trailing blanks) to the unit's
-// message list, inside its own lock bracket on the network.
+// Posts one entry (the text without its trailing blanks, its control bytes
+// shown as "?") to the unit's message list, inside its own lock bracket on
+// the network.
 void ADDMSG(HOSTIO& io, int32_t IORIG, std::string_view TEXT, int32_t NUMBER, int32_t SEVER);
 
 // Formats the message text into LINE and posts it with origin 1.

@@ -143,20 +143,9 @@ CardProblem readNumericCard(State& s, RunValues& rv, CardCodes& codes, const Car
     case 217:  // flange outside diameter and length of each main nozzle
       return freeForm(c, {number, NS(1, 4), NS(1, 5), NS(2, 4), NS(2, 5), NS(3, 4), NS(3, 5), NS(4, 4), NS(4, 5)});
     case 218:
-      p = freeForm(c, {number, m.UC, in.NXNOZ, NS(3, 1)});
-      if (p.fault != CardFault::None) return p;
-      // Every later routine knows inch and metric units only.
-      if (m.UC != 0 && m.UC != 1) {
-        p.fault = CardFault::UnitsCode;
-        p.reportText = p.messageText = std::to_string(m.UC);
-        return p;
-      }
-      // The extra shell nozzles take rows 7 to 20 of the nozzle table.
-      if (in.NXNOZ > kMaxExtraNozzles) {
-        p = invalidValue("NXNOZ = " + std::to_string(in.NXNOZ) + " (AT MOST 14)");
-        p.messageText = "NXNOZ = " + std::to_string(in.NXNOZ) + " (at most 14)";
-      }
-      return p;
+      // The units code and the count of extra nozzles are checked once the
+      // deck is read, so that a later card 218 decides.
+      return freeForm(c, {number, m.UC, in.NXNOZ, NS(3, 1)});
     case 219:
       m.VERT = true;
       return freeForm(c, {number, m.IFRNT, m.IREAR, d.NLUG});

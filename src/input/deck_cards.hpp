@@ -28,8 +28,7 @@ struct CardCodes {
 // Why a card could not be taken.
 enum class CardFault {
   None,
-  InvalidValue,  // a value its cell cannot take, or out of the accepted range
-  UnitsCode,     // a units code other than 0 (inch) and 1 (metric)
+  InvalidValue,  // a value its cell cannot take
 };
 
 struct CardProblem {

@@ -12,6 +12,7 @@
 
 #include "input/deck_cards.hpp"
 #include "input/deck_syntax.hpp"
+#include "input/deck_values.hpp"
 #include "input/input.hpp"
 
 namespace dorvane {
@@ -75,10 +76,24 @@ std::string echo(std::string_view text, std::size_t width) {
 constexpr std::size_t kReportEcho = 39;
 constexpr std::size_t kMessageEcho = 80;
 
+// The card number of the line in LINE; a line whose number is not an
+// integer stops the reading.
+bool cardNumber(HOSTIO& io, int32_t& ICARD, int32_t& ISEV) {
+  if (deck::readCardNumber(io.LINE.view(), ICARD)) return true;
+  const std::string field(io.LINE.view().substr(0, 3));
+  deck::reportInvalidValue(io, field, field, field);
+  raiseFatal(ISEV);
+  return false;
+}
+
+}  // namespace
+
+namespace deck {
+
 // A value that its cell cannot take, or a card number that is not an
 // integer: the deck cannot be read further.
-void invalidValue(HOSTIO& io, std::string_view cardField, std::string_view reportText,
-                  std::string_view messageText) {
+void reportInvalidValue(HOSTIO& io, std::string_view cardField, std::string_view reportText,
+                        std::string_view messageText) {
   static const fmt::Format kLine2("(1X,'ERROR: CARD # ',A3,' HAS AN INVALID VALUE: ',A)");
   static const fmt::Format kMessage("('Error processing Dorvane input. Card # ',A3,' has an invalid value: ',A)");
   const std::string card = echo(cardField, 3);
@@ -92,7 +107,7 @@ void invalidValue(HOSTIO& io, std::string_view cardField, std::string_view repor
 }
 
 // A units code other than 0 and 1.
-void invalidUnitsCode(HOSTIO& io, std::string_view code) {
+void reportInvalidUnitsCode(HOSTIO& io, std::string_view code) {
   static const fmt::Format kLine2("(1X,'ERROR: CARD # 218 HAS AN INVALID UNITS CODE: ',A)");
   static const fmt::Format kLine3("(1X,'-----  USE 0 FOR INCH OR 1 FOR METRIC UNITS (ROUTINE PUTIN)')");
   static const fmt::Format kMessage(
@@ -105,20 +120,6 @@ void invalidUnitsCode(HOSTIO& io, std::string_view code) {
   writeReport(io, terminatedLine());
   postMessage(io, Msg::UnitsCodeNotSupported, kSeverityError, kMessage, {shown});
 }
-
-// The card number of the line in LINE; a line whose number is not an
-// integer stops the reading.
-bool cardNumber(HOSTIO& io, int32_t& ICARD, int32_t& ISEV) {
-  if (deck::readCardNumber(io.LINE.view(), ICARD)) return true;
-  const std::string field(io.LINE.view().substr(0, 3));
-  invalidValue(io, field, field, field);
-  raiseFatal(ISEV);
-  return false;
-}
-
-}  // namespace
-
-namespace deck {
 
 bool readDeck(State& s, RunValues& rv, int32_t& ISEV) {
   HOSTIO& io = s.io;
@@ -181,11 +182,7 @@ bool readDeck(State& s, RunValues& rv, int32_t& ISEV) {
     const deck::CardLine cardLine{card, line, L.CTEXT(i), L.count(i)};
     const deck::CardProblem problem = deck::readCard(s, rv, codes, cardLine);
     if (problem.fault == deck::CardFault::None) continue;
-    if (problem.fault == deck::CardFault::UnitsCode) {
-      invalidUnitsCode(io, problem.reportText);
-    } else {
-      invalidValue(io, line.substr(0, 3), problem.reportText, problem.messageText);
-    }
+    deck::reportInvalidValue(io, line.substr(0, 3), problem.reportText, problem.messageText);
     raiseFatal(ISEV);
     return false;
   }
@@ -197,9 +194,12 @@ bool readDeck(State& s, RunValues& rv, int32_t& ISEV) {
 }  // namespace deck
 
 void PUTIN(State& s, RunValues& rv, int32_t& ISEV) {
-  // A deck that could not be read is not completed; one that lacks card 203
-  // or 204 is, as far as the completion goes without them.
-  if (deck::readDeck(s, rv, ISEV)) completeInput(s, rv, ISEV);
+  // A deck that could not be read is not completed, nor one with a value no
+  // exchanger can have; one that lacks card 203 or 204 is, as far as the
+  // completion goes without them.
+  if (!deck::readDeck(s, rv, ISEV)) return;
+  if (!deck::checkValues(s, rv, ISEV)) return;
+  completeInput(s, rv, ISEV);
 }
 
 }  // namespace dorvane

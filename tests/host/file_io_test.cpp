@@ -62,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A marker starting at character 128 still splits: the piece is the
         // 127 characters before it.
         WritelnCase{"MarkerAt128", repeat('C', 127) + "\\nAFTER", {repeat('C', 127), "AFTER"}},
-        WritelnCase{"TrailingBlanksOfPiecesDropped", "A   \\nB", {"A", "B"}}),
+        WritelnCase{"TrailingBlanksOfPiecesDropped", "A   \\nB", {"A", "B"}},
+        // Control bytes of deck texts show as "?" (a NUL, an escape, a bell,
+        // a tab, a delete); Latin-1 letters stay.
+        WritelnCase{"ControlBytesShowAsQuestionMarks", std::string("A\0B\x1b[1m\a\t\x7F\xE9\\nC\x01", 15),
+                    {"A?B?[1m???\xE9", "C?"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadLine, ReadsFromTheCursorAndPadsOrCuts) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "host_fixture.hpp"
 
@@ -39,6 +40,17 @@ TEST(Messages, TextIsCutAtTheLineBufferAndTrailingBlanksDropped) {
   EXPECT_EQ(entries[0].text, std::string(512, 'M'));
   EXPECT_EQ(entries[0].number, 15051);
   EXPECT_EQ(entries[1].text, "Dorvane error: X");
+}
+
+// A text that carries bytes from the deck: control bytes show as "?", so
+// that no terminal acts on them; Latin-1 letters stay.
+TEST(Messages, ControlBytesShowAsQuestionMarks) {
+  testing::HostFixture host;
+  static const char kText[] = "Dorvane error: \x1b[31mT\0" "1\a\t\x7F \xC9";
+  ADDMSG(host.state->io, 1, std::string_view(kText, sizeof kText - 1), 15031, 1);
+  const auto& entries = host.unit.messageList().entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].text, "Dorvane error: ?[31mT?1??? \xC9");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host_fixture.hpp"
+#include "input/deck_values.hpp"
 
 namespace dorvane {
 namespace {
@@ -500,7 +501,6 @@ struct InvalidCase {
 };
 
 TEST(DeckReader, ValueItsCellCannotTakeStopsTheReading) {
-  const std::string kUnitsLine3 = " -----  USE 0 FOR INCH OR 1 FOR METRIC UNITS (ROUTINE PUTIN)";
   const std::vector<InvalidCase> cases = {
       {"a point in an integer",
        {"203,AES", "204,38,240,2.5", "299"},
@@ -527,22 +527,6 @@ TEST(DeckReader, ValueItsCellCannotTakeStopsTheReading) {
        block(" ERROR: CARD # 204 HAS AN INVALID VALUE: " + std::string(39, '9')),
        error("Error processing Dorvane input. Card # 204 has an invalid value: " + std::string(60, '9') + "X",
              15035)},
-      {"units code 2",
-       {"203,AES", "218,2,0,1", "204,38,240,2", "299"},
-       block(" ERROR: CARD # 218 HAS AN INVALID UNITS CODE: 2", kUnitsLine3),
-       error("Error processing Dorvane input. Card # 218 has an invalid units code: 2. Use 0 for inch or 1 for "
-             "metric units.",
-             15036)},
-      {"units code -1",
-       {"218,-1,0,1", "299"},
-       block(" ERROR: CARD # 218 HAS AN INVALID UNITS CODE: -1", kUnitsLine3),
-       error("Error processing Dorvane input. Card # 218 has an invalid units code: -1. Use 0 for inch or 1 for "
-             "metric units.",
-             15036)},
-      {"more than 14 extra shell nozzles",
-       {"203,AES", "204,38,240,2", "218,0,15,1", "299"},
-       block(" ERROR: CARD # 218 HAS AN INVALID VALUE: NXNOZ = 15 (AT MOST 14)"),
-       error("Error processing Dorvane input. Card # 218 has an invalid value: NXNOZ = 15 (at most 14)", 15035)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -561,6 +545,7 @@ TEST(DeckReader, ValueItsCellCannotTakeStopsTheReading) {
 TEST(DeckReader, FourteenExtraShellNozzlesAreAccepted) {
   DeckRun deck(deckWith({"218,0,14,1"}));
   deck.run();
+  EXPECT_TRUE(deck::checkValues(deck.s, deck.rv, deck.ISEV));
   EXPECT_EQ(deck.ISEV, kIsevOk);
   EXPECT_EQ(deck.s.inp.NXNOZ, 14);
 }

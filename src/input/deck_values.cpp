@@ -1,0 +1,337 @@
+// The deck's values against the bounds of a real exchanger. Only values
+// that no exchanger can have are refused, and only where the value carries
+// no "not given" meaning: a 0 that a default or a lookup replaces stays
+// accepted. Values that a later check already reports (a shell diameter
+// below the flange database's minimum, an allowable stress not above 0, a
+// nozzle size whose flange is looked up, a design pressure above the
+// flange classes) are left to that check.
+#include "input/deck_values.hpp"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "host/file_io.hpp"
+#include "host/messages.hpp"
+#include "host/record_format.hpp"
+#include "input/deck_cards.hpp"
+#include "input/deck_reader.hpp"
+
+namespace dorvane::deck {
+
+namespace {
+
+// The cells the rules read.
+struct Cells {
+  const INPCOM& in;
+  const MAINSV& m;
+  const DEFLTS& d;
+  const RunValues& rv;
+};
+
+// One value of the deck: an integer item or a real one.
+struct DeckValue {
+  bool integer = false;
+  int32_t i = 0;
+  float r = 0.0f;
+  DeckValue(int32_t v) : integer(true), i(v) {}  // NOLINT: the cell's own type
+  DeckValue(float v) : r(v) {}                   // NOLINT
+  double number() const { return integer ? static_cast<double>(i) : static_cast<double>(r); }
+  std::string text() const { return integer ? valueText(i) : valueText(r); }
+};
+
+enum class Side { AtLeast, Above, AtMost, Below };
+
+// A bound in the run's own units and why it stands there.
+struct Limit {
+  Side side;
+  float inch;                    // inch run: inches, psi, deg F
+  float metric;                  // metric run: millimetres, kg/sq cm, deg C
+  const char* unitInch = "";
+  const char* unitMetric = "";
+  const char* reason = "";
+};
+
+// Design pressures are converted with the factor of the inside-diameter
+// check, so that full vacuum given in kg/sq cm comes out at -14.7 psi.
+constexpr float kPsiPerKgSqCm = 14.2233f;
+
+constexpr Limit kAtLeastOne{Side::AtLeast, 1.0f, 1.0f};
+constexpr Limit kPositive{Side::Above, 0.0f, 0.0f};
+constexpr Limit kNotNegative{Side::AtLeast, 0.0f, 0.0f};
+constexpr Limit kFullVacuum{Side::AtLeast, -14.7f, -14.7f / kPsiPerKgSqCm, "psi", "kg/sq cm", "full vacuum"};
+constexpr Limit kAbsoluteZero{Side::AtLeast, -459.67f, -273.15f, "deg F", "deg C", "absolute zero"};
+constexpr Limit kSteelMelts{Side::AtMost, 2500.0f, (2500.0f - 32.0f) / 1.8f, "deg F", "deg C",
+                            "the melting range of steel"};
+constexpr Limit kWholeJoint{Side::AtMost, 1.0f, 1.0f};
+// A wall of half the diameter leaves no bore; the bound is the card's own
+// tube diameter.
+constexpr Limit kBelowHalfTube{Side::Below, 0.0f, 0.0f, "", "", "half the tube outside diameter"};
+// Extra shell nozzles take rows 7 to 20 of the nozzle table.
+constexpr Limit kNozzleTableRows{Side::AtMost, static_cast<float>(kMaxExtraNozzles),
+                                 static_cast<float>(kMaxExtraNozzles)};
+
+// How a failing value is reported.
+enum class Report {
+  Impossible,     // message 15053, the card, the item, the value and the rule
+  NozzleRowsFull, // the nozzle table cannot hold the count (message 15035)
+};
+
+struct Rule {
+  int32_t card;
+  const char* item;  // plain engineering words, lower case
+  DeckValue (*value)(const Cells&);
+  Limit limit;
+  // The rule holds only where this is true (no condition when null).
+  bool (*applies)(const Cells&) = nullptr;
+  // A bound taken from another item of the deck, in place of the fixed one.
+  float (*bound)(const Cells&) = nullptr;
+  Report report = Report::Impossible;
+};
+
+template <int j, int col>
+DeckValue flange(const Cells& c) {
+  return c.in.FLNG(j, col);
+}
+template <int j>
+DeckValue bolt(const Cells& c) {
+  return c.in.BOLT(j);
+}
+template <int k>
+DeckValue insideDiameter(const Cells& c) {
+  return c.in.DINS(k);
+}
+template <int row, int col>
+DeckValue nozzle(const Cells& c) {
+  return c.in.NS(row, col);
+}
+// A nozzle whose flange diameter and length are both given keeps them: its
+// size never reaches the flange table, whose check reports a missing size.
+template <int row>
+bool flangeGiven(const Cells& c) {
+  return c.in.NS(row, 4) > 0.0f && c.in.NS(row, 5) > 0.0f;
+}
+float halfTube(const Cells& c) { return c.in.DTUBE / 2.0f; }
+
+// Every checked item, in card order and, within a card, in item order.
+const Rule kRules[] = {
+    {204, "straight tube length", [](const Cells& c) -> DeckValue { return c.in.LE; }, kPositive},
+    {204, "tube passes", [](const Cells& c) -> DeckValue { return c.in.NTP; }, kAtLeastOne},
+
+    {205, "shell design pressure", [](const Cells& c) -> DeckValue { return c.in.PDS; }, kFullVacuum},
+    {205, "channel design pressure", [](const Cells& c) -> DeckValue { return c.in.PDC; }, kFullVacuum},
+    {205, "shell corrosion allowance", [](const Cells& c) -> DeckValue { return c.in.CAS; }, kNotNegative},
+    {205, "channel corrosion allowance", [](const Cells& c) -> DeckValue { return c.in.CAC; }, kNotNegative},
+    {205, "shell design temperature", [](const Cells& c) -> DeckValue { return c.in.SDT; }, kAbsoluteZero},
+    {205, "shell design temperature", [](const Cells& c) -> DeckValue { return c.in.SDT; }, kSteelMelts},
+    {205, "channel design temperature", [](const Cells& c) -> DeckValue { return c.in.TDC; }, kAbsoluteZero},
+    {205, "channel design temperature", [](const Cells& c) -> DeckValue { return c.in.TDC; }, kSteelMelts},
+    {205, "shell insulation thickness", [](const Cells& c) -> DeckValue { return c.in.THKS; }, kNotNegative},
+    {205, "channel insulation thickness", [](const Cells& c) -> DeckValue { return c.in.THKC; }, kNotNegative},
+    {205, "channel clad thickness", [](const Cells& c) -> DeckValue { return c.in.CLADC; }, kNotNegative},
+
+    {206, "shell joint efficiency", [](const Cells& c) -> DeckValue { return c.rv.EFFS; }, kPositive},
+    {206, "shell joint efficiency", [](const Cells& c) -> DeckValue { return c.rv.EFFS; }, kWholeJoint},
+    {206, "channel joint efficiency", [](const Cells& c) -> DeckValue { return c.rv.EFFC; }, kPositive},
+    {206, "channel joint efficiency", [](const Cells& c) -> DeckValue { return c.rv.EFFC; }, kWholeJoint},
+
+    // Girth flanges: a 0 sends the flange to the database, a negative value
+    // is no dimension at all.
+    {207, "front cover thickness", [](const Cells& c) -> DeckValue { return c.in.TRPT(1); }, kNotNegative},
+    {207, "front cover flange thickness", flange<1, 1>, kNotNegative},
+    {207, "front cover flange length", flange<1, 2>, kNotNegative},
+    {207, "front cover flange bolt size", bolt<1>, kNotNegative},
+    {207, "front cover flange inside diameter", insideDiameter<3>, kNotNegative},
+    {208, "front channel flange thickness", flange<2, 1>, kNotNegative},
+    {208, "front channel flange length", flange<2, 2>, kNotNegative},
+    {208, "front channel flange bolt size", bolt<2>, kNotNegative},
+    {208, "front channel flange inside diameter", insideDiameter<4>, kNotNegative},
+    {208, "gasket reaction diameter", [](const Cells& c) -> DeckValue { return c.in.GASD; }, kNotNegative},
+    {209, "shell front flange thickness", flange<3, 1>, kNotNegative},
+    {209, "shell front flange length", flange<3, 2>, kNotNegative},
+    {209, "shell front flange bolt size", bolt<3>, kNotNegative},
+    {209, "shell front flange inside diameter", insideDiameter<4>, kNotNegative},
+    {210, "shell rear flange thickness", flange<4, 1>, kNotNegative},
+    {210, "shell rear flange length", flange<4, 2>, kNotNegative},
+    {210, "shell rear flange bolt size", bolt<4>, kNotNegative},
+    {210, "shell rear flange inside diameter", insideDiameter<7>, kNotNegative},
+    {211, "rear head flange thickness", flange<5, 1>, kNotNegative},
+    {211, "rear head flange length", flange<5, 2>, kNotNegative},
+    {211, "rear head flange bolt size", bolt<5>, kNotNegative},
+    {211, "rear head flange inside diameter", insideDiameter<7>, kNotNegative},
+    {212, "rear cover flange thickness", flange<6, 1>, kNotNegative},
+    {212, "rear cover flange length", flange<6, 2>, kNotNegative},
+    {212, "rear cover flange bolt size", bolt<6>, kNotNegative},
+    {213, "floating-head flange length", flange<7, 2>, kNotNegative},
+    {213, "floating-head flange bolt size", bolt<7>, kNotNegative},
+
+    {216, "tube inlet nozzle size", nozzle<1, 3>, kNotNegative, flangeGiven<1>},
+    {216, "tube outlet nozzle size", nozzle<2, 3>, kNotNegative, flangeGiven<2>},
+    {216, "shell inlet nozzle size", nozzle<3, 3>, kNotNegative, flangeGiven<3>},
+    {216, "shell outlet nozzle size", nozzle<4, 3>, kNotNegative, flangeGiven<4>},
+    // A flange diameter or length of 0 sends the nozzle to the standard
+    // flange table.
+    {217, "tube inlet nozzle flange diameter", nozzle<1, 4>, kNotNegative},
+    {217, "tube inlet nozzle flange length", nozzle<1, 5>, kNotNegative},
+    {217, "tube outlet nozzle flange diameter", nozzle<2, 4>, kNotNegative},
+    {217, "tube outlet nozzle flange length", nozzle<2, 5>, kNotNegative},
+    {217, "shell inlet nozzle flange diameter", nozzle<3, 4>, kNotNegative},
+    {217, "shell inlet nozzle flange length", nozzle<3, 5>, kNotNegative},
+    {217, "shell outlet nozzle flange diameter", nozzle<4, 4>, kNotNegative},
+    {217, "shell outlet nozzle flange length", nozzle<4, 5>, kNotNegative},
+
+    {218, "number of extra shell nozzles", [](const Cells& c) -> DeckValue { return c.in.NXNOZ; }, kNotNegative},
+    {218, "number of extra shell nozzles", [](const Cells& c) -> DeckValue { return c.in.NXNOZ; },
+     kNozzleTableRows, nullptr, nullptr, Report::NozzleRowsFull},
+    {218, "number of shell inlet nozzles", nozzle<3, 1>, kNotNegative},
+
+    {219, "number of support lugs", [](const Cells& c) -> DeckValue { return c.d.NLUG; }, kNotNegative},
+
+    {220, "tube outside diameter", [](const Cells& c) -> DeckValue { return c.in.DTUBE; }, kPositive},
+    {220, "tube wall", [](const Cells& c) -> DeckValue { return c.in.TWALL; }, kPositive},
+    {220, "tube wall", [](const Cells& c) -> DeckValue { return c.in.TWALL; }, kBelowHalfTube, nullptr, halfTube},
+    // No tubes weigh nothing and leave the tubesheets and baffles undrilled:
+    // an outline without tubes is still an outline.
+    {220, "number of tubes", [](const Cells& c) -> DeckValue { return c.in.TNUM; }, kNotNegative},
+    // 0 baffles: the count follows from the spacing.
+    {220, "number of baffles", [](const Cells& c) -> DeckValue { return c.in.BNUM; }, kNotNegative},
+    {220, "coupling outside diameter", [](const Cells& c) -> DeckValue { return c.in.COD; }, kNotNegative},
+
+    // 0 spacing: worked out from the nozzles and the unsupported span.
+    {221, "inlet baffle spacing", [](const Cells& c) -> DeckValue { return c.m.SPCIN; }, kNotNegative},
+    {221, "central baffle spacing", [](const Cells& c) -> DeckValue { return c.m.SPCCEN; }, kNotNegative},
+
+    {224, "number of shells per unit", [](const Cells& c) -> DeckValue { return c.in.NSUNIT; }, kAtLeastOne},
+    {224, "number of units", [](const Cells& c) -> DeckValue { return c.in.NUNIT; }, kAtLeastOne},
+    {224, "number of shells per stack", [](const Cells& c) -> DeckValue { return c.in.NSTAK; }, kAtLeastOne},
+    {224, "total number of shells", [](const Cells& c) -> DeckValue { return c.in.NSHEL; }, kAtLeastOne},
+
+    {226, "third shell nozzle size", nozzle<5, 3>, kNotNegative, flangeGiven<5>},
+    {227, "third shell nozzle flange diameter", nozzle<5, 4>, kNotNegative},
+    {227, "third shell nozzle flange length", nozzle<5, 5>, kNotNegative},
+};
+
+bool within(Side side, double value, double bound) {
+  // Written so that a value that is no number fails every bound.
+  switch (side) {
+    case Side::AtLeast: return value >= bound;
+    case Side::Above: return value > bound;
+    case Side::AtMost: return value <= bound;
+    case Side::Below: return value < bound;
+  }
+  return false;
+}
+
+const char* sideWords(Side side) {
+  switch (side) {
+    case Side::AtLeast: return "at least";
+    case Side::Above: return "greater than";
+    case Side::AtMost: return "at most";
+    case Side::Below: return "less than";
+  }
+  return "";
+}
+
+// "at least -14.7 psi (full vacuum)": the rule a value breaks.
+std::string ruleText(const Limit& limit, float bound, bool metric) {
+  std::string text = std::string(sideWords(limit.side)) + " " + valueText(bound);
+  const std::string_view unit = metric ? limit.unitMetric : limit.unitInch;
+  if (!unit.empty()) text += " " + std::string(unit);
+  if (*limit.reason != '\0') text += " (" + std::string(limit.reason) + ")";
+  return text;
+}
+
+// The report line is the message text, cut at blanks into lines of at most
+// 80 columns.
+constexpr std::size_t kReportWidth = 80;
+
+void impossibleValueBlock(HOSTIO& io, int32_t card, std::string_view item, const std::string& value,
+                          const std::string& rule) {
+  static const fmt::Format kRule("(1X,79'-')");
+  static const fmt::Format kText("('Dorvane error: Card ',I3,1X,A,' is ',A,'; it must be ',A,'.')");
+  static const fmt::Format kPiece("(A)");
+  static const fmt::Format kTerminated("(1X,'       ********** EXECUTION TERMINATED **********')");
+  writeReport(io, kRule);
+  std::string_view rest;
+  const std::string text = fmt::render(kText, {card, item, value, rule});
+  rest = text;
+  while (rest.size() > kReportWidth) {
+    std::size_t cut = rest.rfind(' ', kReportWidth);
+    if (cut == std::string_view::npos || cut == 0) cut = kReportWidth;
+    writeReport(io, kPiece, {rest.substr(0, cut)});
+    rest = rest.substr(cut);
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  }
+  writeReport(io, kPiece, {rest});
+  writeReport(io, kTerminated);
+  postMessage(io, Msg::ImpossibleDeckValue, kSeverityError, kText, {card, item, value, rule});
+}
+
+std::string trimLeft(std::string s) {
+  const std::size_t first = s.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : s.substr(first);
+}
+
+// Drops the zeros after the last significant digit of a fixed-form number,
+// and the point when no decimal is left.
+std::string dropTrailingZeros(std::string s) {
+  if (s.find('.') == std::string::npos) return s;
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+std::string valueText(int32_t value) { return trimLeft(fmt::renderI(value, 11)); }
+
+std::string valueText(float value) {
+  constexpr int kDigits = 7;  // what a 4-byte real holds
+  const double x = value;
+  const double magnitude = std::fabs(x);
+  if (x == 0.0) return "0";
+  if (!(magnitude >= 0.001 && magnitude < 1.0e7)) {
+    const std::string e = trimLeft(fmt::renderE(x, 20, kDigits));
+    const std::size_t mark = e.find('E');
+    if (mark == std::string::npos) return e;  // no number: the asterisks of the field
+    return dropTrailingZeros(e.substr(0, mark)) + e.substr(mark);
+  }
+  int whole = 0;  // digits before the point
+  for (double p = 1.0; magnitude >= p && whole < kDigits; p *= 10.0) ++whole;
+  return dropTrailingZeros(trimLeft(fmt::renderF(x, 24, kDigits - whole)));
+}
+
+bool checkValues(State& s, const RunValues& rv, int32_t& ISEV) {
+  const MAINSV& m = s.msv;
+  // Every bound below is in the run's units: a units code other than inch
+  // (0) and metric (1) leaves none of them, nor any later routine, a meaning.
+  if (m.UC != 0 && m.UC != 1) {
+    reportInvalidUnitsCode(s.io, std::to_string(m.UC));
+    raiseFatal(ISEV);
+    return false;
+  }
+  const bool metric = m.UC == 1;
+  const Cells cells{s.inp, m, s.dflt, rv};
+
+  for (const Rule& rule : kRules) {
+    // Only the values of cards read: an absent card's cells hold its
+    // default, or nothing a run uses.
+    if (!m.CARDIN(rule.card - 200)) continue;
+    if (rule.applies != nullptr && !rule.applies(cells)) continue;
+    const DeckValue value = rule.value(cells);
+    const float bound = rule.bound != nullptr ? rule.bound(cells) : metric ? rule.limit.metric : rule.limit.inch;
+    if (within(rule.limit.side, value.number(), bound)) continue;
+
+    if (rule.report == Report::NozzleRowsFull) {
+      const std::string count = value.text();
+      reportInvalidValue(s.io, "218", "NXNOZ = " + count + " (AT MOST 14)", "NXNOZ = " + count + " (at most 14)");
+    } else {
+      impossibleValueBlock(s.io, rule.card, rule.item, value.text(), ruleText(rule.limit, bound, metric));
+    }
+    raiseFatal(ISEV);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace dorvane::deck

@@ -1,0 +1,26 @@
+// The checks of the deck's values, once every card is read and the defaults
+// of the absent cards are applied: values that no real exchanger can have
+// end the run before any routine works with them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "host/run_values.hpp"
+#include "host/state.hpp"
+
+namespace dorvane::deck {
+
+// Checks the final values of the cards read: first the units code, on which
+// every other bound depends, then each item in card order. The first value
+// that fails writes its error block and host message, sets ISEV 5 and
+// returns false; the cells are left as they are.
+bool checkValues(State& s, const RunValues& rv, int32_t& ISEV);
+
+// A value of the deck as the error text shows it: an integer as it is; a
+// real with at most 7 significant digits and no trailing zeros, in fixed
+// form from 0.001 up to 10 million and in exponent form beyond.
+std::string valueText(int32_t value);
+std::string valueText(float value);
+
+}  // namespace dorvane::deck

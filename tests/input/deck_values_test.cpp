@@ -1,0 +1,362 @@
+// The deck's values against the bounds of a real exchanger, in whole runs of
+// the AES inch example (and the BEM metric one where the units matter) with
+// one value changed; and the deck's texts reaching the report printable.
+#include "input/deck_values.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <numeric>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/entry.hpp"
+#include "whole_run.hpp"
+
+namespace dorvane {
+namespace {
+
+using Lines = std::vector<std::string>;
+using memhost::Message;
+
+const std::string kRule = " " + std::string(79, '-');
+const std::string kTerminated = "        ********** EXECUTION TERMINATED **********";
+
+// The example deck with each of `cards` in place of the line of the same
+// card number; a card the example lacks, or a card given a second time, goes
+// before card 299.
+Lines exampleWith(const std::string& example, const Lines& cards) {
+  Lines deck = testing::readDeckLines(example + ".deck");
+  std::set<std::string> replaced;
+  for (const std::string& card : cards) {
+    const std::string number = card.substr(0, 3);
+    const auto at =
+        std::find_if(deck.begin(), deck.end(), [&](const std::string& l) { return l.rfind(number, 0) == 0; });
+    if (at != deck.end() && replaced.insert(number).second) {
+      *at = card;
+    } else {
+      deck.insert(std::find(deck.begin(), deck.end(), "299"), card);
+    }
+  }
+  return deck;
+}
+
+testing::RunOutput run(const Lines& deck) {
+  memhost::Network network;
+  network.setAppDir(testing::dataFolder());
+  return testing::runDeck(&rivodo, network, deck);
+}
+
+bool hasMessage(const testing::RunOutput& out, int16_t number) {
+  return std::any_of(out.messages.begin(), out.messages.end(), [&](const Message& m) { return m.number == number; });
+}
+
+// ---------------------------------------------------------------------------
+// Values no exchanger can have.
+
+struct RefusedCase {
+  const char* example;
+  Lines cards;
+  std::string text;  // the message, which is also the report text
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.cards.front(); }
+
+class RefusedValue : public ::testing::TestWithParam<RefusedCase> {};
+
+// The run stops in the deck reader: the error block closes the report, the
+// one message is 15053, and the report text, joined again, is the message.
+TEST_P(RefusedValue, EndsTheRunWithItsCardItemValueAndRule) {
+  const RefusedCase& c = GetParam();
+  const testing::RunOutput out = run(exampleWith(c.example, c.cards));
+  EXPECT_EQ(out.isev, 5);
+  ASSERT_EQ(out.messages, (std::vector<Message>{Message{c.text, 15053, 1, 1}}));
+
+  ASSERT_GE(out.report.size(), 3u);
+  EXPECT_EQ(out.report.back(), kTerminated);
+  const auto rule = std::find(out.report.rbegin(), out.report.rend(), kRule);
+  ASSERT_NE(rule, out.report.rend());
+  const Lines text(rule.base(), out.report.end() - 1);
+  ASSERT_FALSE(text.empty());
+  for (const std::string& line : text) EXPECT_LE(line.size(), 80u) << line;
+  const std::string joined = std::accumulate(std::next(text.begin()), text.end(), text.front(),
+                                             [](const std::string& a, const std::string& b) { return a + " " + b; });
+  EXPECT_EQ(joined, c.text);
+}
+
+const std::string kAes205 = "150,300,0.125,0.125,500,450,0,0,0";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, RefusedValue,
+    ::testing::Values(
+        RefusedCase{"aes-inch", {"204,25,-192,2"},
+                    "Dorvane error: Card 204 straight tube length is -192; it must be greater than 0."},
+        RefusedCase{"aes-inch", {"204,25,0,2"},
+                    "Dorvane error: Card 204 straight tube length is 0; it must be greater than 0."},
+        RefusedCase{"aes-inch", {"204,25,192,0"}, "Dorvane error: Card 204 tube passes is 0; it must be at least 1."},
+        RefusedCase{"aes-inch", {"204,25,192,-4"},
+                    "Dorvane error: Card 204 tube passes is -4; it must be at least 1."},
+        RefusedCase{"aes-inch", {"205,-150,300,0.125,0.125,500,450,0,0,0"},
+                    "Dorvane error: Card 205 shell design pressure is -150; it must be at least -14.7 psi "
+                    "(full vacuum)."},
+        RefusedCase{"aes-inch", {"205,150,-14.71,0.125,0.125,500,450,0,0,0"},
+                    "Dorvane error: Card 205 channel design pressure is -14.71; it must be at least -14.7 psi "
+                    "(full vacuum)."},
+        RefusedCase{"aes-inch", {"205,150,300,-0.125,0.125,500,450,0,0,0"},
+                    "Dorvane error: Card 205 shell corrosion allowance is -0.125; it must be at least 0."},
+        RefusedCase{"aes-inch", {"205,150,300,0.125,-0.0625,500,450,0,0,0"},
+                    "Dorvane error: Card 205 channel corrosion allowance is -0.0625; it must be at least 0."},
+        RefusedCase{"aes-inch", {"205,150,300,0.125,0.125,5000000,450,0,0,0"},
+                    "Dorvane error: Card 205 shell design temperature is 5000000; it must be at most 2500 deg F "
+                    "(the melting range of steel)."},
+        RefusedCase{"aes-inch", {"205,150,300,0.125,0.125,500,-460,0,0,0"},
+                    "Dorvane error: Card 205 channel design temperature is -460; it must be at least -459.67 deg F "
+                    "(absolute zero)."},
+        RefusedCase{"aes-inch", {"205,150,300,0.125,0.125,500,450,-2,0,0"},
+                    "Dorvane error: Card 205 shell insulation thickness is -2; it must be at least 0."},
+        RefusedCase{"aes-inch", {"205,150,300,0.125,0.125,500,450,0,-2,0"},
+                    "Dorvane error: Card 205 channel insulation thickness is -2; it must be at least 0."},
+        RefusedCase{"aes-inch", {"205,150,300,0.125,0.125,500,450,0,0,-0.1"},
+                    "Dorvane error: Card 205 channel clad thickness is -0.1; it must be at least 0."},
+        RefusedCase{"aes-inch", {"206,1.85,0.85,3,3,0,0"},
+                    "Dorvane error: Card 206 shell joint efficiency is 1.85; it must be at most 1."},
+        RefusedCase{"aes-inch", {"206,0.85,0,3,3,0,0"},
+                    "Dorvane error: Card 206 channel joint efficiency is 0; it must be greater than 0."},
+        RefusedCase{"aes-inch", {"207,1.5,-2,3,0.75,25"},
+                    "Dorvane error: Card 207 front cover flange thickness is -2; it must be at least 0."},
+        RefusedCase{"aes-inch", {"208,2,3,0.75,25,-26"},
+                    "Dorvane error: Card 208 gasket reaction diameter is -26; it must be at least 0."},
+        RefusedCase{"aes-inch", {"209,2,3,-0.75,25"},
+                    "Dorvane error: Card 209 shell front flange bolt size is -0.75; it must be at least 0."},
+        RefusedCase{"aes-inch", {"210,2,-3,0.75,25"},
+                    "Dorvane error: Card 210 shell rear flange length is -3; it must be at least 0."},
+        RefusedCase{"aes-inch", {"211,2,3,0.75,-25"},
+                    "Dorvane error: Card 211 rear head flange inside diameter is -25; it must be at least 0."},
+        RefusedCase{"aes-inch", {"212,-2,3,0.75"},
+                    "Dorvane error: Card 212 rear cover flange thickness is -2; it must be at least 0."},
+        RefusedCase{"aes-inch", {"213,-1,0.75"},
+                    "Dorvane error: Card 213 floating-head flange length is -1; it must be at least 0."},
+        // With its flange given the size never reaches the flange table.
+        RefusedCase{"aes-inch", {"216,-6,6,8,8,0,180,0,180", "217,11,3.5,0,0,0,0,0,0"},
+                    "Dorvane error: Card 216 tube inlet nozzle size is -6; it must be at least 0."},
+        RefusedCase{"aes-inch", {"217,0,0,0,0,0,0,-15,0"},
+                    "Dorvane error: Card 217 shell outlet nozzle flange diameter is -15; it must be at least 0."},
+        RefusedCase{"aes-inch", {"218,0,-1,1"},
+                    "Dorvane error: Card 218 number of extra shell nozzles is -1; it must be at least 0."},
+        RefusedCase{"aes-inch", {"218,0,0,-1"},
+                    "Dorvane error: Card 218 number of shell inlet nozzles is -1; it must be at least 0."},
+        RefusedCase{"aes-inch", {"219,0,0,-4"},
+                    "Dorvane error: Card 219 number of support lugs is -4; it must be at least 0."},
+        RefusedCase{"aes-inch", {"220,-0.75,0,0.083,380,0,1.75"},
+                    "Dorvane error: Card 220 tube outside diameter is -0.75; it must be greater than 0."},
+        RefusedCase{"aes-inch", {"220,0.75,0,0,380,0,1.75"},
+                    "Dorvane error: Card 220 tube wall is 0; it must be greater than 0."},
+        // The text is longer than a report line: the report breaks it at a
+        // blank.
+        RefusedCase{"aes-inch", {"220,0.75,0,0.5,380,0,1.75"},
+                    "Dorvane error: Card 220 tube wall is 0.5; it must be less than 0.375 (half the tube outside "
+                    "diameter)."},
+        RefusedCase{"aes-inch", {"220,0.75,0,0.083,-380,0,1.75"},
+                    "Dorvane error: Card 220 number of tubes is -380; it must be at least 0."},
+        RefusedCase{"aes-inch", {"220,0.75,0,0.083,380,-3,1.75"},
+                    "Dorvane error: Card 220 number of baffles is -3; it must be at least 0."},
+        RefusedCase{"aes-inch", {"220,0.75,0,0.083,380,0,-1.75"},
+                    "Dorvane error: Card 220 coupling outside diameter is -1.75; it must be at least 0."},
+        RefusedCase{"aes-inch", {"221,-6,12,0"},
+                    "Dorvane error: Card 221 inlet baffle spacing is -6; it must be at least 0."},
+        RefusedCase{"aes-inch", {"221,0,-12,0"},
+                    "Dorvane error: Card 221 central baffle spacing is -12; it must be at least 0."},
+        RefusedCase{"aes-inch", {"224,0,1,1,1"},
+                    "Dorvane error: Card 224 number of shells per unit is 0; it must be at least 1."},
+        RefusedCase{"aes-inch", {"224,1,1,1,-1"},
+                    "Dorvane error: Card 224 total number of shells is -1; it must be at least 1."},
+        RefusedCase{"aes-inch", {"226,-4,180,20", "227,10,3"},
+                    "Dorvane error: Card 226 third shell nozzle size is -4; it must be at least 0."},
+        RefusedCase{"aes-inch", {"227,10,-3"},
+                    "Dorvane error: Card 227 third shell nozzle flange length is -3; it must be at least 0."},
+        // The first failing value in card order, wherever its card stands:
+        // the last line of the deck holds the final card 204.
+        RefusedCase{"aes-inch", {"224,0,1,1,1", "204,25,192,2", "204,25,-192,2"},
+                    "Dorvane error: Card 204 straight tube length is -192; it must be greater than 0."},
+        // A card given twice is checked on its later values.
+        RefusedCase{"aes-inch", {"204,25,192,2", "204,25,192,0"},
+                    "Dorvane error: Card 204 tube passes is 0; it must be at least 1."},
+        // Metric bounds: full vacuum is 14.7 psi / 14.2233 kg per sq cm,
+        // 2500 deg F is (2500 - 32) / 1.8 deg C.
+        RefusedCase{"bem-metric", {"205,-1.04,12,3,3,200,150,0,0,0"},
+                    "Dorvane error: Card 205 shell design pressure is -1.04; it must be at least -1.033515 "
+                    "kg/sq cm (full vacuum)."},
+        RefusedCase{"bem-metric", {"205,10,12,3,3,1371.2,150,0,0,0"},
+                    "Dorvane error: Card 205 shell design temperature is 1371.2; it must be at most 1371.111 deg C "
+                    "(the melting range of steel)."},
+        RefusedCase{"bem-metric", {"205,10,12,3,3,200,-273.2,0,0,0"},
+                    "Dorvane error: Card 205 channel design temperature is -273.2; it must be at least -273.15 "
+                    "deg C (absolute zero)."},
+        RefusedCase{"bem-metric", {"220,19.05,0,9.6,400,0,1.75"},
+                    "Dorvane error: Card 220 tube wall is 9.6; it must be less than 9.525 (half the tube outside "
+                    "diameter)."}));
+
+// ---------------------------------------------------------------------------
+// Values at the limits of a real exchanger, and values whose 0 means "not
+// given", run to the end.
+
+struct AcceptedCase {
+  const char* name;
+  const char* example;
+  Lines cards;
+};
+
+void PrintTo(const AcceptedCase& c, std::ostream* os) { *os << c.name; }
+
+class AcceptedValue : public ::testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(AcceptedValue, RunsToTheEnd) {
+  const AcceptedCase& c = GetParam();
+  const testing::RunOutput out = run(exampleWith(c.example, c.cards));
+  EXPECT_LT(out.isev, 5);
+  EXPECT_FALSE(hasMessage(out, 15053));
+  ASSERT_FALSE(out.report.empty());
+  EXPECT_NE(out.report.back(), kTerminated);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, AcceptedValue,
+    ::testing::Values(
+        AcceptedCase{"shell under 14 psi vacuum", "aes-inch", {"205,-14,300,0.125,0.125,500,450,0,0,0"}},
+        AcceptedCase{"channel at full vacuum", "aes-inch", {"205,150,-14.7,0.125,0.125,500,450,0,0,0"}},
+        AcceptedCase{"no corrosion allowance", "aes-inch", {"205,150,300,0,0,500,450,0,0,0"}},
+        AcceptedCase{"absolute zero and 2500 deg F", "aes-inch", {"205,150,300,0.125,0.125,-459.67,2500,0,0,0"}},
+        AcceptedCase{"whole joints", "aes-inch", {"206,1.0,1,3,3,0,0"}},
+        AcceptedCase{"no tubes", "aes-inch", {"220,0.75,0,0.083,0,0,1.75"}},
+        AcceptedCase{"wall just below half the tube, no coupling", "aes-inch", {"220,0.75,0,0.374,380,0,0"}},
+        AcceptedCase{"spacings worked out", "aes-inch", {"221,0,0,0"}},
+        AcceptedCase{"a girth flange of zeros is looked up", "aes-inch", {"210,0,0,0,0"}},
+        AcceptedCase{"zero nozzle flanges take the standard ones", "aes-inch", {"217,0,0,0,0,0,0,0,0"}},
+        AcceptedCase{"an orientation below 0", "aes-inch", {"216,6,6,8,8,-90,180,0,180"}},
+        AcceptedCase{"metric shell at full vacuum and temperature limits", "bem-metric",
+                     {"205,-1.0335,12,3,3,-273.15,1371.1,0,0,0"}}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      }
+      return name;
+    });
+
+// A nozzle size not above 0 whose flange is looked up stays the flange
+// table's missing size.
+TEST(DeckValues, NozzleSizeWithoutItsFlangeIsLeftToTheFlangeTable) {
+  for (const char* card : {"216,-6,6,8,8,0,180,0,180", "216,0,6,8,8,0,180,0,180"}) {
+    SCOPED_TRACE(card);
+    const testing::RunOutput out = run(exampleWith("aes-inch", {card}));
+    EXPECT_EQ(out.isev, 5);
+    EXPECT_TRUE(hasMessage(out, 15032));
+    EXPECT_FALSE(hasMessage(out, 15053));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The units code and the extra-nozzle count of card 218 are taken from the
+// card's last line.
+
+TEST(DeckValues, LaterUnitsCardDecides) {
+  const testing::RunOutput example = run(testing::readDeckLines("aes-inch.deck"));
+  const testing::RunOutput corrected = run(exampleWith("aes-inch", {"218,2,0,1", "218,0,0,1"}));
+  EXPECT_EQ(corrected, example);
+
+  const testing::RunOutput spoiled = run(exampleWith("aes-inch", {"218,0,0,1", "218,2,0,1"}));
+  EXPECT_EQ(spoiled.isev, 5);
+  const Lines block = {kRule, " ERROR: CARD # 218 HAS AN INVALID UNITS CODE: 2",
+                       " -----  USE 0 FOR INCH OR 1 FOR METRIC UNITS (ROUTINE PUTIN)", kTerminated};
+  EXPECT_EQ(spoiled.report, block);
+  const Message units{
+      "Error processing Dorvane input. Card # 218 has an invalid units code: 2. Use 0 for inch or 1 for metric units.",
+      15036, 1, 1};
+  EXPECT_EQ(spoiled.messages, std::vector<Message>{units});
+}
+
+TEST(DeckValues, ExtraNozzleCountBeyondTheTableIsTakenFromTheLaterCard) {
+  const testing::RunOutput example = run(testing::readDeckLines("aes-inch.deck"));
+  EXPECT_EQ(run(exampleWith("aes-inch", {"218,0,15,1", "218,0,0,1"})), example);
+
+  const testing::RunOutput tooMany = run(exampleWith("aes-inch", {"218,0,0,1", "218,0,15,1"}));
+  EXPECT_EQ(tooMany.isev, 5);
+  const Lines block = {kRule, " ERROR: CARD # 218 HAS AN INVALID VALUE: NXNOZ = 15 (AT MOST 14)",
+                       " -----  PLEASE CHECK YOUR INPUT! (ROUTINE PUTIN)", kTerminated};
+  EXPECT_EQ(tooMany.report, block);
+  const Message count{"Error processing Dorvane input. Card # 218 has an invalid value: NXNOZ = 15 (at most 14)",
+                      15035, 1, 1};
+  EXPECT_EQ(tooMany.messages, std::vector<Message>{count});
+}
+
+// Every bound depends on the units: a bad units code is reported before any
+// other value, after the blocks of the missing cards.
+TEST(DeckValues, UnitsCodeComesBeforeEveryOtherValue) {
+  const testing::RunOutput out = run({"218,-1,0,1", "204,25,192,0", "299"});
+  EXPECT_EQ(out.isev, 5);
+  std::vector<int16_t> numbers;
+  for (const Message& m : out.messages) numbers.push_back(m.number);
+  EXPECT_EQ(numbers, (std::vector<int16_t>{15003, 15036}));
+}
+
+// ---------------------------------------------------------------------------
+// Control bytes in the deck's texts.
+
+TEST(DeckValues, ControlBytesOfTheDeckTextsReachTheReportAsQuestionMarks) {
+  // An escape sequence, a NUL, a bell, a tab and a delete in the header,
+  // remark and nozzle-mark cards.
+  static const char kHeader[] = "201,100,J-\x1b[31m17,REF\0NERY\xC9,PROC\aESS";
+  static const char kRemark[] = "230 SH\0LL\aAND";
+  const Lines deck = exampleWith("aes-inch", {std::string(kHeader, sizeof kHeader - 1),
+                                              std::string(kRemark, sizeof kRemark - 1), "214,T\t1,T2,S1,S\x7F" "2,L"});
+  const testing::RunOutput out = run(deck);
+  EXPECT_LT(out.isev, 5);
+  for (const std::string& line : out.report) {
+    for (char c : line) {
+      const auto u = static_cast<unsigned char>(c);
+      EXPECT_TRUE(u >= 32 && u != 127) << line;
+    }
+  }
+  auto shown = [&](const std::string& text) {
+    return std::any_of(out.report.begin(), out.report.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  };
+  EXPECT_TRUE(shown("J-?[31m17"));
+  EXPECT_TRUE(shown("REF?NERY\xC9"));  // a Latin-1 letter stays
+  EXPECT_TRUE(shown("PROC?ESS"));
+  EXPECT_TRUE(shown("T?1"));
+  EXPECT_TRUE(shown("S?2"));
+}
+
+// ---------------------------------------------------------------------------
+// Values in the error text.
+
+TEST(DeckValues, ValueTextIsShortAndExact) {
+  struct Case {
+    float value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.0f, "0"},
+      {-0.75f, "-0.75"},
+      {0.083f, "0.083"},       // 0.0829999968 to 7 significant digits
+      {1.85f, "1.85"},
+      {-192.0f, "-192"},
+      {5000000.0f, "5000000"},
+      {1371.111f, "1371.111"},
+      {-14.7f / 14.2233f, "-1.033515"},
+      {12345678.0f, "0.1234568E+08"},  // beyond 7 whole digits: exponent form
+      {1.0e9f, "0.1E+10"},
+      {-1.0e-7f, "-0.1E-06"},        // not "-0": too small for the fixed form
+      {0.001f, "0.001"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(deck::valueText(c.value), c.text) << c.value;
+  EXPECT_EQ(deck::valueText(int32_t{-4}), "-4");
+  EXPECT_EQ(deck::valueText(int32_t{0}), "0");
+}
+
+}  // namespace
+}  // namespace dorvane
