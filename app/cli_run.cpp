@@ -4,15 +4,20 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "host/command_line.hpp"
 #include "host/entry.hpp"
@@ -27,88 +32,285 @@ namespace {
 
 constexpr int16_t kRunStatusKey = 2552;
 
-// The unit properties a caller may preset: the ones the calculation reads.
-enum class PresetKind { Double, Short, Count };
+// A deck is a few dozen card lines; the tool refuses a file far beyond that
+// (a wrong file, an endless device) before it holds much of it in memory.
+constexpr std::size_t kDeckByteLimit = 1024 * 1024;
+constexpr std::size_t kDeckLineLimit = 1000;
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+// Supports an assembly may be given before the run: far more than any
+// exchanger has, few enough that a mistyped count makes no host objects by
+// the thousand.
+constexpr int kMaxPresetSupports = 100;
+
+// The unit properties a caller may preset: the ones the calculation reads,
+// each with the one qualifier it is read with.
+enum class PresetKind { Angle, Short, SupportCount };
 struct PresetKey {
   int16_t key;
   PresetKind kind;
-  const char* defaultQualifier;
+  const char* qualifier;
   const char* meaning;
 };
 constexpr PresetKey kPresets[] = {
-    {2529, PresetKind::Double, "", "orientation angle, degrees"},
+    {2529, PresetKind::Angle, "", "orientation angle, degrees"},
     {1502, PresetKind::Short, "0,Rear", "rear end option"},
     {1625, PresetKind::Short, "0", "shell option"},
     {1533, PresetKind::Short, "0,ShellInlet", "shell inlet option"},
     {1300, PresetKind::Short, "0", "tube pass option"},
-    {11550, PresetKind::Count, "0", "support count"},
+    {11550, PresetKind::SupportCount, "0", "support count"},
 };
 
 struct Preset {
   const PresetKey* known;
-  std::string qualifier;
   double value;
 };
 
-// Parses KEY[:QUALIFIER]=VALUE; returns an error text or nothing.
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Skips a run of digits from `i`; false when there is none.
+bool digits(std::string_view t, std::size_t& i) {
+  const std::size_t from = i;
+  while (i < t.size() && isDigit(t[i])) ++i;
+  return i > from;
+}
+
+// A plain decimal number: an optional sign, digits, optionally a point and
+// digits, optionally an exponent (e or E, an optional sign, digits). Nothing
+// else: no blanks, no hexadecimal, no inf or nan, no "5." or ".5".
+// `whole` tells whether it has neither point nor exponent.
+bool plainDecimal(std::string_view t, bool& whole) {
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  if (!digits(t, i)) return false;
+  whole = true;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    if (!digits(t, i)) return false;
+    whole = false;
+  }
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (!digits(t, i)) return false;
+    whole = false;
+  }
+  return i == t.size();
+}
+
+std::string inQuotes(std::string_view t) { return "'" + std::string(t) + "'"; }
+
+// Parses KEY[:QUALIFIER]=VALUE against the keys the calculation reads;
+// returns an error text or nothing.
 std::optional<std::string> parsePreset(const std::string& text, Preset& out) {
+  const std::string preset = "property preset " + inQuotes(text) + ": ";
   const auto eq = text.find('=');
-  if (eq == std::string::npos) return "property preset '" + text + "' is not KEY[:QUALIFIER]=VALUE";
-  const std::string left = text.substr(0, eq);
-  const std::string valueText = text.substr(eq + 1);
+  if (eq == std::string::npos) return "property preset " + inQuotes(text) + " is not KEY[:QUALIFIER]=VALUE";
+  const std::string_view left = std::string_view(text).substr(0, eq);
+  const std::string_view valueText = std::string_view(text).substr(eq + 1);
   const auto colon = left.find(':');
-  const std::string keyText = left.substr(0, colon);
+  const std::string_view keyText = left.substr(0, colon);
+
+  std::size_t end = 0;
   int key = 0;
-  auto [kp, kerr] = std::from_chars(keyText.data(), keyText.data() + keyText.size(), key);
-  if (kerr != std::errc() || kp != keyText.data() + keyText.size()) {
-    return "property preset '" + text + "': key '" + keyText + "' is not a number";
+  if (!digits(keyText, end) || end != keyText.size() ||
+      std::from_chars(keyText.data(), keyText.data() + keyText.size(), key).ec != std::errc()) {
+    return preset + "key " + inQuotes(keyText) + " is not a number";
   }
   out.known = nullptr;
   for (const auto& known : kPresets) {
     if (known.key == key) out.known = &known;
   }
   if (out.known == nullptr) {
-    return "property preset '" + text + "': key " + keyText +
+    return preset + "key " + std::string(keyText) +
            " is not one the calculation reads (2529, 1502, 1625, 1533, 1300, 11550)";
   }
-  out.qualifier = colon == std::string::npos ? out.known->defaultQualifier : left.substr(colon + 1);
-  char* end = nullptr;
-  errno = 0;
-  const double value = std::strtod(valueText.c_str(), &end);
-  if (valueText.empty() || end != valueText.c_str() + valueText.size() || errno != 0 || !std::isfinite(value)) {
-    return "property preset '" + text + "': value '" + valueText + "' is not a number";
+  if (colon != std::string_view::npos && left.substr(colon + 1) != out.known->qualifier) {
+    const std::string accepted = *out.known->qualifier == '\0' ? std::string("the empty qualifier")
+                                                               : "the qualifier " + inQuotes(out.known->qualifier);
+    return preset + "the calculation reads key " + std::string(keyText) + " only with " + accepted;
   }
-  if (out.known->kind != PresetKind::Double &&
-      (value != std::trunc(value) || value < -32768.0 || value > 32767.0)) {
-    return "property preset '" + text + "': key " + keyText + " takes a whole number from -32768 to 32767";
+
+  bool whole = false;
+  if (!plainDecimal(valueText, whole)) {
+    return preset + "value " + inQuotes(valueText) + " is not a plain decimal number";
+  }
+  // from_chars reads no leading plus sign.
+  const std::string_view number = valueText.front() == '+' ? valueText.substr(1) : valueText;
+  double value = 0.0;
+  const auto parsed = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (parsed.ec != std::errc() || !std::isfinite(value)) {
+    return preset + "value " + inQuotes(valueText) + " is out of range";
+  }
+  switch (out.known->kind) {
+    case PresetKind::Angle:
+      break;
+    case PresetKind::Short:
+      if (!whole || value < -32768.0 || value > 32767.0) {
+        return preset + "key " + std::string(keyText) + " takes a whole number from -32768 to 32767";
+      }
+      break;
+    case PresetKind::SupportCount:
+      if (!whole || value < 0.0 || value > kMaxPresetSupports) {
+        return preset + "key 11550 takes a whole number of supports from 0 to " +
+               std::to_string(kMaxPresetSupports);
+      }
+      break;
   }
   out.value = value;
   return std::nullopt;
 }
 
-// Reads the deck file as lines; a carriage return before a line end is dropped.
+// Reads the deck file as lines, a chunk at a time, and stops as soon as it
+// passes the byte or line limit; a carriage return before a line end is
+// dropped.
 std::optional<std::vector<std::string>> readDeck(const std::string& path, std::string& error) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     error = "cannot read deck '" + path + "': it is a directory";
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file) {
     error = "cannot read deck '" + path + "': " + std::strerror(errno);
     return std::nullopt;
   }
+  const std::string overLimit = "deck '" + path + "' is over the limit of ";
+  const std::string nothingRun = "; nothing was run";
   std::vector<std::string> lines;
   std::string line;
-  while (std::getline(in, line)) {
+  std::vector<char> chunk(kReadChunk);
+  std::size_t total = 0;
+  const auto endLine = [&] {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+    lines.push_back(std::move(line));
+    line.clear();
+    return lines.size() <= kDeckLineLimit;
+  };
+  for (;;) {
+    const std::size_t n = std::fread(chunk.data(), 1, chunk.size(), file.get());
+    if (n == 0) break;
+    total += n;
+    if (total > kDeckByteLimit) {
+      error = overLimit + "1 MiB (" + std::to_string(kDeckByteLimit) + " bytes)" + nothingRun;
+      return std::nullopt;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      if (chunk[i] != '\n') {
+        line.push_back(chunk[i]);
+      } else if (!endLine()) {
+        error = overLimit + std::to_string(kDeckLineLimit) + " lines" + nothingRun;
+        return std::nullopt;
+      }
+    }
   }
-  if (in.bad()) {
-    error = "cannot read deck '" + path + "': read error";
+  if (std::ferror(file.get())) {
+    error = "cannot read deck '" + path + "': " + std::strerror(errno);
+    return std::nullopt;
+  }
+  if (!line.empty() && !endLine()) {
+    error = overLimit + std::to_string(kDeckLineLimit) + " lines" + nothingRun;
     return std::nullopt;
   }
   return lines;
+}
+
+std::string systemReason(int error) { return error != 0 ? std::strerror(error) : "write error"; }
+
+// Where --results goes. A new or regular file is written whole or not at
+// all: under a temporary name in its folder, then renamed over it. A device
+// or pipe named as the target (/dev/null, a FIFO) is written directly, as
+// renaming over it would replace the device itself.
+struct ResultsTarget {
+  std::string given;                  // as the user wrote it, for messages
+  bool toStandardOutput = false;
+  bool direct = false;                // an existing file that is not a regular file
+  std::filesystem::path path;         // symbolic links followed
+  mode_t mode = 0;
+};
+
+// Checks the target before the run: its folder exists, is a folder and can
+// be written; an existing target is not a folder.
+std::optional<std::string> prepareResults(const std::string& given, ResultsTarget& target) {
+  namespace fs = std::filesystem;
+  target.given = given;
+  const auto fail = [&](int error) { return "cannot write results to " + given + ": " + std::strerror(error); };
+  if (given == "-") {
+    target.toStandardOutput = true;
+    return std::nullopt;
+  }
+  if (given.empty()) return fail(ENOENT);
+  target.path = given;
+  struct stat st {};
+  if (::stat(given.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return fail(EISDIR);
+    std::error_code ec;
+    target.path = fs::canonical(given, ec);
+    if (ec) return fail(ec.value());
+    target.direct = !S_ISREG(st.st_mode);
+    target.mode = st.st_mode & 07777;
+  } else if (errno != ENOENT) {
+    return fail(errno);
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    target.mode = 0666 & ~mask;
+  }
+  if (target.direct) {
+    if (::access(target.path.c_str(), W_OK) != 0) return fail(errno);
+    return std::nullopt;
+  }
+  fs::path folder = target.path.parent_path();
+  if (folder.empty()) folder = ".";
+  struct stat fst {};
+  if (::stat(folder.c_str(), &fst) != 0) return fail(errno);
+  if (!S_ISDIR(fst.st_mode)) return fail(ENOTDIR);
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return fail(errno);
+  return std::nullopt;
+}
+
+// Writes all of `text` to a file descriptor; false with errno set on failure.
+bool writeAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Writes the results file; returns the system's error number, 0 on success.
+// On failure the previous file is untouched and no temporary file is left.
+int writeResultsFile(const ResultsTarget& target, const std::string& text) {
+  if (target.direct) {
+    const int fd = ::open(target.path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int error = writeAll(fd, text) ? 0 : errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    return error;
+  }
+  std::filesystem::path folder = target.path.parent_path();
+  if (folder.empty()) folder = ".";
+  std::string temporary = (folder / ("." + target.path.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return errno;
+  int error = 0;
+  if (::fchmod(fd, target.mode) != 0 || !writeAll(fd, text) || ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), target.path.c_str()) != 0) error = errno;
+  if (error != 0) ::unlink(temporary.c_str());
+  return error;
+}
+
+// Flushes a stream; gives the system's error number of a failed write (0
+// when unknown), or nothing when every write went through.
+std::optional<int> flushFailed(std::ostream& stream) {
+  stream.flush();
+  if (stream) return std::nullopt;
+  return errno;
 }
 
 nlohmann::json resultsJson(memhost::Unit& unit, int32_t isev) {
@@ -173,15 +375,28 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   std::string appDir = DORVANE_DEFAULT_APP_DIR;
   std::string resultsPath;
   std::vector<std::string> presetTexts;
-  app.add_option("DECK", deckPath, "input deck file")->required();
+  app.add_option("DECK", deckPath, "input deck file (at most 1 MiB and 1000 lines)")->required();
   app.add_option("--app-dir", appDir, "host application folder (the flange data lie in DIR/Trov/)");
-  app.add_option("--results", resultsPath, "write the properties set on the unit as JSON (- for standard output)");
+  auto* resultsOption =
+      app.add_option("--results", resultsPath, "write the properties set on the unit as JSON (- for standard output)");
   app.add_option("--property", presetTexts, "preset a unit property: KEY[:QUALIFIER]=VALUE")->take_all();
+
+  // A write that fails with a closed pipe ends the tool quietly, as a Unix
+  // filter ends; any other failed write is reported on one line.
+  errno = 0;
+  const auto writeFailed = [&](const std::string& what, int error) {
+    if (error != EPIPE) {
+      err << "dorvane: cannot write " << what << ": " << systemReason(error) << '\n';
+      err.flush();
+    }
+    return kExitUsage;
+  };
 
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
     out << app.help();
+    if (auto error = flushFailed(out)) return writeFailed("to standard output", *error);
     return kExitFinished;
   } catch (const CLI::ParseError& e) {
     err << "dorvane: " << e.what() << " (try --help)\n";
@@ -198,6 +413,15 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     presets.push_back(p);
   }
 
+  ResultsTarget results;
+  const bool wantResults = resultsOption->count() > 0;
+  if (wantResults) {
+    if (auto error = prepareResults(resultsPath, results)) {
+      err << "dorvane: " << *error << "\n";
+      return kExitUsage;
+    }
+  }
+
   std::string error;
   auto deck = readDeck(deckPath, error);
   if (!deck) {
@@ -211,14 +435,14 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   unit.memoryFile(5).setLines(std::move(*deck));
   for (const auto& p : presets) {
     switch (p.known->kind) {
-      case PresetKind::Double:
-        unit.setDouble(p.known->key, p.qualifier, p.value);
+      case PresetKind::Angle:
+        unit.setDouble(p.known->key, p.known->qualifier, p.value);
         break;
       case PresetKind::Short:
-        unit.setShort(p.known->key, p.qualifier, static_cast<int16_t>(p.value));
+        unit.setShort(p.known->key, p.known->qualifier, static_cast<int16_t>(p.value));
         break;
-      case PresetKind::Count:
-        unit.setCount(p.known->key, p.qualifier, static_cast<int16_t>(p.value));
+      case PresetKind::SupportCount:
+        unit.addSupports(static_cast<int>(p.value));
         break;
     }
   }
@@ -233,25 +457,25 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   int32_t isev = 0;
   rivodo(&networkRef, &unitRef, &isev);
 
+  errno = 0;
   if (unit.hasMemoryFile(6)) {
     for (const auto& line : unit.memoryFile(6).lines()) out << line << '\n';
   }
-  out.flush();
+  if (auto failed = flushFailed(out)) return writeFailed("the report to standard output", *failed);
+  errno = 0;
   for (const auto& m : unit.messageList().entries()) {
     err << (m.severity == 1 ? "ERROR " : "WARNING ") << m.number << ": " << m.text << '\n';
   }
+  if (auto failed = flushFailed(err)) return writeFailed("the messages to standard error", *failed);
 
-  if (!resultsPath.empty()) {
+  if (wantResults) {
     const std::string text = resultsText(resultsJson(unit, isev));
-    if (resultsPath == "-") {
+    if (results.toStandardOutput) {
+      errno = 0;
       out << text;
-    } else {
-      std::ofstream file(resultsPath, std::ios::binary);
-      file << text;
-      if (!file) {
-        err << "dorvane: cannot write results to '" << resultsPath << "'\n";
-        return kExitUsage;
-      }
+      if (auto failed = flushFailed(out)) return writeFailed("results to standard output", *failed);
+    } else if (const int failed = writeResultsFile(results, text); failed != 0) {
+      return writeFailed("results to " + results.given, failed);
     }
   }
   return isev >= 5 ? kExitFatal : kExitFinished;

@@ -1,5 +1,7 @@
 #include "memhost/memhost.hpp"
 
+#include <algorithm>
+#include <limits>
 #include <mutex>
 
 namespace dorvane::memhost {
@@ -150,7 +152,7 @@ int32_t HostObject::dispatch(int32_t dispid, std::span<Variant> argsLastFirst, V
     status = call(dispid, argsLastFirst, result);
   }
   if (status < 0 && result) *result = Variant{};
-  calls_.push_back(CallRecord{dispid, argsLastFirst.size(), status});
+  appendToLog(calls_, CallRecord{dispid, argsLastFirst.size(), status});
   return status;
 }
 
@@ -227,7 +229,7 @@ int32_t ExchangerSupport::call(int32_t dispid, std::span<Variant> argsLastFirst,
   if (const int32_t st = args.i2(0, key); st < 0) return st;
   if (const int32_t st = args.i2(1, value); st < 0) return st;
   shorts_[key] = value;
-  log_.emplace_back(key, value);
+  appendToLog(log_, std::pair<int16_t, int16_t>{key, value});
   return kOk;
 }
 
@@ -330,13 +332,19 @@ std::optional<int16_t> Unit::shortProperty(int16_t key, std::string_view qualifi
   return it->second;
 }
 
-void Unit::setCount(int16_t key, std::string qualifier, int16_t count) {
-  counts_[PropertyKey{key, std::move(qualifier)}] = count;
+int16_t Unit::count(int16_t key, std::string_view qualifier) const {
+  constexpr int16_t kSupportCountKey = 11550;
+  if (key != kSupportCountKey || qualifier != "0" || exchanger_->output().assemblyCount() == 0) return 0;
+  const std::size_t n = exchanger_->output().assembly(0).supportCount();
+  return static_cast<int16_t>(std::min<std::size_t>(n, std::numeric_limits<int16_t>::max()));
 }
 
-int16_t Unit::count(int16_t key, std::string_view qualifier) const {
-  const auto it = counts_.find(PropertyKey{key, std::string(qualifier)});
-  return it == counts_.end() ? int16_t{0} : it->second;
+void Unit::addSupports(int count) {
+  for (int i = 0; i < count; ++i) {
+    ExchangerSupport& support = assembly().addSupport();
+    support.setShortValue(11555, 0);
+    support.setShortValue(11550, 0);
+  }
 }
 
 void Unit::clearLogs() {
@@ -375,7 +383,7 @@ int32_t Unit::call(int32_t dispid, std::span<Variant> argsLastFirst, Variant* re
       if (const int32_t st = args.i2(1, r.key); st < 0) return st;
       if (const int32_t st = args.text(2, r.qualifier); st < 0) return st;
       setResult(result, Variant::makeI2(shortProperty(r.key, r.qualifier).value_or(0)));
-      reads_.push_back(std::move(r));
+      appendToLog(reads_, std::move(r));
       return kOk;
     }
     case dispid::kSetShortEx: {
@@ -389,7 +397,7 @@ int32_t Unit::call(int32_t dispid, std::span<Variant> argsLastFirst, Variant* re
       if (const int32_t st = args.text(3, w.qualifier); st < 0) return st;
       w.value = value;
       setShort(w.key, w.qualifier, value);
-      writes_.push_back(std::move(w));
+      appendToLog(writes_, std::move(w));
       return kOk;
     }
     case dispid::kGetDoubleEx: {
@@ -404,7 +412,7 @@ int32_t Unit::call(int32_t dispid, std::span<Variant> argsLastFirst, Variant* re
       }
       const auto p = doubleProperty(r.key, r.qualifier);
       setResult(result, Variant::makeR8(p ? p->value : 0.0));
-      reads_.push_back(std::move(r));
+      appendToLog(reads_, std::move(r));
       return kOk;
     }
     case dispid::kSetDoubleEx: {
@@ -420,7 +428,7 @@ int32_t Unit::call(int32_t dispid, std::span<Variant> argsLastFirst, Variant* re
         w.unitNameGiven = true;
       }
       setDouble(w.key, w.qualifier, w.value, w.unitName);
-      writes_.push_back(std::move(w));
+      appendToLog(writes_, std::move(w));
       return kOk;
     }
     case dispid::kGetCountEx: {
@@ -432,7 +440,7 @@ int32_t Unit::call(int32_t dispid, std::span<Variant> argsLastFirst, Variant* re
       if (const int32_t st = args.text(2, r.qualifier); st < 0) return st;
       r.instance = instance;
       setResult(result, Variant::makeI2(count(r.key, r.qualifier)));
-      reads_.push_back(std::move(r));
+      appendToLog(reads_, std::move(r));
       return kOk;
     }
     default:
@@ -466,7 +474,7 @@ int32_t Network::call(int32_t dispid, std::span<Variant> argsLastFirst, Variant*
         if (lockDepth_ == 0) return kErrFail;  // unlock without a lock
         --lockDepth_;
       }
-      log_.push_back(NetworkCall{dispid, flag, 0});
+      appendToLog(log_, NetworkCall{dispid, flag, 0});
       return kOk;
     }
     case dispid::kEnableRefCount: {
@@ -475,7 +483,7 @@ int32_t Network::call(int32_t dispid, std::span<Variant> argsLastFirst, Variant*
       if (const int32_t st = args.i4(0, value); st < 0) return st;
       const int32_t previous = refCount_;
       refCount_ = value;
-      log_.push_back(NetworkCall{dispid, value, previous});
+      appendToLog(log_, NetworkCall{dispid, value, previous});
       setResult(result, Variant::makeI4(previous));
       return kOk;
     }

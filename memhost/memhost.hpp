@@ -16,6 +16,12 @@
 // The objects serve one calling thread at a time, as a host's single
 // apartment does; the automation object table itself is thread-safe, and an
 // object waits for a call in progress on it before it goes away.
+//
+// The logs that tests inspect (each object's calls, the unit's property
+// reads and writes, a support's SETSHORT calls) are bounded, so that a unit
+// kept for many runs stays flat in memory: each keeps at least its last
+// kLogLimit entries and never more than twice that, dropping its oldest
+// entries in one block when it fills up.
 #pragma once
 
 #include <compare>
@@ -36,6 +42,17 @@ namespace dorvane::memhost {
 
 using automation::ObjRef;
 using automation::Variant;
+
+// The number of most recent entries every log keeps: far more than one run
+// makes on any object.
+inline constexpr std::size_t kLogLimit = 2048;
+
+// Appends to a bounded log (see kLogLimit).
+template <typename T>
+void appendToLog(std::vector<T>& log, T entry) {
+  if (log.size() >= 2 * kLogLimit) log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(kLogLimit));
+  log.push_back(std::move(entry));
+}
 
 // Dispatch numbers of the host's methods, per interface.
 namespace dispid {
@@ -93,7 +110,8 @@ class HostObject {
   void refuse(int32_t dispid, int32_t status = automation::kErrFail);
   void allow(int32_t dispid);
 
-  // Every automation call this object received, in order.
+  // The automation calls this object received, in order (the most recent
+  // ones: see kLogLimit).
   const std::vector<CallRecord>& calls() const { return calls_; }
   std::size_t callCount(int32_t dispid) const;
 
@@ -173,7 +191,8 @@ class ExchangerSupport final : public HostObject {
 
   std::optional<int16_t> shortValue(int16_t key) const;
   void setShortValue(int16_t key, int16_t value) { shorts_[key] = value; }
-  // Every SETSHORT call as (key, value), in order.
+  // The SETSHORT calls as (key, value), in order (the most recent ones: see
+  // kLogLimit).
   const std::vector<std::pair<int16_t, int16_t>>& setShortLog() const { return log_; }
 
  protected:
@@ -286,9 +305,13 @@ struct PropertyRead {
 };
 
 // A unit of the network.
-// GETSHORTEX / GETDOUBLEEX / GETCOUNTEX read a property (0 when unset);
-// SETSHORTEX / SETDOUBLEEX write one and log the call. GETSCRATCHMEMORYFILE(n)
-// returns memory file n, created on first use and the same object after.
+// GETSHORTEX / GETDOUBLEEX read a property (0 when unset); SETSHORTEX /
+// SETDOUBLEEX write one and log the call. GETCOUNTEX counts objects the unit
+// holds, as a host counts them: key 11550 with qualifier "0" is the number of
+// supports in the first exchanger assembly (so a support the calculation
+// added is counted in the next run); every other key and qualifier counts 0.
+// GETSCRATCHMEMORYFILE(n) returns memory file n, created on first use and the
+// same object after.
 class Unit final : public HostObject {
  public:
   explicit Unit(std::string name = {});
@@ -301,12 +324,17 @@ class Unit final : public HostObject {
   std::optional<DoubleProperty> doubleProperty(int16_t key, std::string_view qualifier) const;
   void setShort(int16_t key, std::string qualifier, int16_t value);
   std::optional<int16_t> shortProperty(int16_t key, std::string_view qualifier) const;
-  void setCount(int16_t key, std::string qualifier, int16_t count);
+  // What GETCOUNTEX answers for key and qualifier.
   int16_t count(int16_t key, std::string_view qualifier) const;
+  // Gives the first exchanger assembly `count` more supports, as a host unit
+  // holds them before a run: each with the short values the calculation
+  // writes (11555 bolt holes, 11550 orientation) at zero.
+  void addSupports(int count);
   const std::map<PropertyKey, DoubleProperty>& doubles() const { return doubles_; }
   const std::map<PropertyKey, int16_t>& shorts() const { return shorts_; }
 
-  // Every SETDOUBLEEX / SETSHORTEX call in order, and every property read.
+  // The SETDOUBLEEX / SETSHORTEX calls in order, and the property reads (the
+  // most recent ones: see kLogLimit).
   const std::vector<PropertyWrite>& writes() const { return writes_; }
   const std::vector<PropertyRead>& reads() const { return reads_; }
   void clearLogs();
@@ -327,7 +355,6 @@ class Unit final : public HostObject {
   std::string name_;
   std::map<PropertyKey, DoubleProperty> doubles_;
   std::map<PropertyKey, int16_t> shorts_;
-  std::map<PropertyKey, int16_t> counts_;
   std::vector<PropertyWrite> writes_;
   std::vector<PropertyRead> reads_;
   std::map<int16_t, std::unique_ptr<MemoryFile>> memoryFiles_;
@@ -364,7 +391,8 @@ class Network final : public HostObject {
   int32_t maxLockDepth() const { return maxLockDepth_; }
   int32_t refCountSetting() const { return refCount_; }
   void setRefCountSetting(int32_t value) { refCount_ = value; }
-  // Every LOCK and ENABLEREFCOUNT call that succeeded, in order.
+  // The LOCK and ENABLEREFCOUNT calls that succeeded, in order (the most
+  // recent ones: see kLogLimit).
   const std::vector<NetworkCall>& log() const { return log_; }
   void clearLog() { log_.clear(); }
 

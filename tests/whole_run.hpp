@@ -69,7 +69,8 @@ using Entry = void (*)(int32_t*, int32_t*, int32_t*);
 // Unit properties an example presets before its run: the "KEY=VALUE" lines
 // after "--property" in examples/NAME.args, with the qualifier and type the
 // command-line host gives each key (the orientation angle is a real, the
-// four option values are shorts, the support count a count).
+// four option values are shorts, the support count gives the unit that many
+// supports).
 struct Preset {
   int16_t key;
   std::string qualifier;
@@ -95,7 +96,7 @@ inline void applyPreset(memhost::Unit& unit, const Preset& p) {
       unit.setDouble(p.key, p.qualifier, p.value);
       break;
     case 11550:
-      unit.setCount(p.key, p.qualifier, static_cast<int16_t>(p.value));
+      unit.addSupports(static_cast<int>(p.value));
       break;
     default:
       unit.setShort(p.key, p.qualifier, static_cast<int16_t>(p.value));

@@ -1,11 +1,22 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli_run.hpp"
@@ -53,10 +64,7 @@ TEST(Cli, UsageErrorsGiveOneLineAndStatusTwo) {
       {{}, "DECK"},
       {{"/nonexistent/deck.txt"}, "cannot read deck"},
       {{dir.string()}, "is a directory"},
-      {{kExample, "--property", "999=1"}, "not one the calculation reads"},
-      {{kExample, "--property", "1625=1.5"}, "whole number"},
       {{kExample, "--property", "1625"}, "KEY[:QUALIFIER]=VALUE"},
-      {{kExample, "--property", "2529=abc"}, "not a number"},
       {{kExample, "--bogus"}, "--bogus"},
   };
   for (const auto& c : cases) {
@@ -110,6 +118,322 @@ TEST(Cli, CarriageReturnsAreDropped) {
   EXPECT_EQ(withCr.err, plain.err);
   EXPECT_GT(withCr.out.size(), 1000u);
   std::filesystem::remove(path);
+}
+
+// ---------------------------------------------------------------------------
+// The built tool as a user runs it: its own process, with its standard
+// streams, signals and limits set as the shell would set them.
+
+namespace fs = std::filesystem;
+
+struct ToolOptions {
+  std::string stdoutPath;             // empty: captured
+  std::string stderrPath;             // empty: captured
+  bool stdoutClosedPipe = false;      // a pipe whose reading end is already closed
+  rlim_t fileSizeLimit = RLIM_INFINITY;
+};
+
+struct ToolRun {
+  int exitCode = -1;  // -1 when a signal ended the tool
+  int signal = 0;
+  std::string out;
+  std::string err;
+  double seconds = 0.0;
+  long maxResidentKb = 0;
+};
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class ToolTest : public ::testing::Test {
+ protected:
+  fs::path dir;
+
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "dorvane_cli_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir = tmpl;
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // Runs the built tool with `args`; gives up (and fails) after 20 seconds.
+  ToolRun run(const std::vector<std::string>& args, const ToolOptions& options = {}) {
+    const std::string outPath = options.stdoutPath.empty() ? (dir / ".stdout").string() : options.stdoutPath;
+    const std::string errPath = options.stderrPath.empty() ? (dir / ".stderr").string() : options.stderrPath;
+    std::vector<std::string> all = {DORVANE_CLI};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int pipeEnds[2] = {-1, -1};
+    if (options.stdoutClosedPipe) {
+      EXPECT_EQ(::pipe(pipeEnds), 0);
+      ::close(pipeEnds[0]);
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      const int out = options.stdoutClosedPipe ? pipeEnds[1] : ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(126);
+      // The harder cases for the tool: a parent that ignores a closed pipe,
+      // and a file-size limit that does not kill.
+      ::signal(SIGPIPE, SIG_IGN);
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    if (options.stdoutClosedPipe) ::close(pipeEnds[1]);
+    ToolRun r;
+    int status = 0;
+    rusage usage{};
+    for (;;) {
+      const pid_t done = ::wait4(pid, &status, WNOHANG, &usage);
+      if (done == pid) break;
+      if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) {
+        ::kill(pid, SIGKILL);
+        ::wait4(pid, &status, 0, &usage);
+        ADD_FAILURE() << "the tool did not end within 20 s";
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.maxResidentKb = usage.ru_maxrss;
+    if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) r.signal = WTERMSIG(status);
+    if (options.stdoutPath.empty() && !options.stdoutClosedPipe) r.out = slurp(outPath);
+    if (options.stderrPath.empty()) r.err = slurp(errPath);
+    fs::remove(dir / ".stdout");
+    fs::remove(dir / ".stderr");
+    return r;
+  }
+};
+
+std::size_t lineCount(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+// Every preset the calculation could misread is refused before anything
+// runs; the message names the preset and what is accepted.
+TEST_F(ToolTest, RefusesPresetsTheCalculationWouldMisread) {
+  struct Case {
+    const char* preset;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"2529:x=90", "reads key 2529 only with the empty qualifier"},
+      {"1502:0,Front=15", "only with the qualifier '0,Rear'"},
+      {"1625:=6", "only with the qualifier '0'"},
+      {"1533:0=3", "only with the qualifier '0,ShellInlet'"},
+      {"11550:0,0=1", "only with the qualifier '0'"},
+      {"2529=0x10", "not a plain decimal number"},
+      {"2529= 90", "not a plain decimal number"},
+      {"2529=90 ", "not a plain decimal number"},
+      {"2529=inf", "not a plain decimal number"},
+      {"2529=nan", "not a plain decimal number"},
+      {"2529=.5", "not a plain decimal number"},
+      {"2529=5.", "not a plain decimal number"},
+      {"2529=1e", "not a plain decimal number"},
+      {"2529=", "not a plain decimal number"},
+      {"2529=1e999", "out of range"},
+      {"1625=1.5", "whole number from -32768 to 32767"},
+      {"1625=6.0", "whole number from -32768 to 32767"},
+      {"1625=1e1", "whole number from -32768 to 32767"},
+      {"1300=32768", "whole number from -32768 to 32767"},
+      {"1502=-32769", "whole number from -32768 to 32767"},
+      {"11550=-1", "whole number of supports from 0 to 100"},
+      {"11550=101", "whole number of supports from 0 to 100"},
+      {"999=1", "not one the calculation reads"},
+      {" 2529=90", "key ' 2529' is not a number"},
+      {"abc=1", "key 'abc' is not a number"},
+  };
+  for (const auto& c : cases) {
+    const auto r = run({kExample, "--property", c.preset});
+    EXPECT_EQ(r.exitCode, cli::kExitUsage) << c.preset;
+    EXPECT_EQ(r.out, "") << c.preset;  // nothing was run
+    EXPECT_EQ(lineCount(r.err), 1u) << r.err;
+    EXPECT_NE(r.err.find(std::string("'") + c.preset + "'"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+}
+
+TEST_F(ToolTest, AcceptsPlainPresetsWithTheirOwnQualifier) {
+  for (const char* preset : {"2529=-90.0e0", "2529:=1.5E+1", "1502:0,Rear=15", "1625=+0", "1300=-32768",
+                             "11550:0=0", "11550=100"}) {
+    const auto r = run({kExample, "--property", preset});
+    EXPECT_EQ(r.exitCode, cli::kExitFinished) << preset << ": " << r.err;
+    EXPECT_GT(r.out.size(), 1000u) << preset;
+  }
+}
+
+// The tool stops reading at 1 MiB or 1000 lines: a deck of exactly either
+// limit runs, one byte or one line more is refused at once, without holding
+// the rest of the file; an endless device ends the same way.
+TEST_F(ToolTest, DeckFilesBeyondTheLimitAreRefusedFast) {
+  const std::string deck = slurp(kExample);
+  const std::size_t deckLines = lineCount(deck);
+  ASSERT_EQ(deck.back(), '\n');
+  const auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(dir / name, std::ios::binary) << text;
+    return (dir / name).string();
+  };
+  const std::string thousandLines = write("1000-lines.deck", deck + std::string(1000 - deckLines, '\n'));
+  const std::string lineTooMany = write("1001-lines.deck", deck + std::string(1001 - deckLines, '\n'));
+  const std::string lastLineUnended = write("1001-unended.deck", deck + std::string(1000 - deckLines, '\n') + "x");
+  // One long blank line after the closing card fills the deck to the byte.
+  const std::string oneMiB = write("1MiB.deck", deck + std::string(1048576 - deck.size() - 1, ' ') + "\n");
+  const std::string byteTooMany = write("1MiB+1.deck", deck + std::string(1048576 - deck.size(), ' ') + "\n");
+  // A valid deck followed by 200 MB (a sparse file: zero bytes, no line end).
+  const std::string huge = write("200MB.deck", deck);
+  fs::resize_file(huge, 200'000'000);
+
+  struct Case {
+    std::string path;
+    int exitCode;
+    const char* says;
+  };
+  const Case cases[] = {
+      {thousandLines, cli::kExitFinished, ""},
+      {oneMiB, cli::kExitFinished, ""},
+      {lineTooMany, cli::kExitUsage, "is over the limit of 1000 lines; nothing was run"},
+      {lastLineUnended, cli::kExitUsage, "is over the limit of 1000 lines; nothing was run"},
+      {byteTooMany, cli::kExitUsage, "is over the limit of 1 MiB (1048576 bytes); nothing was run"},
+      {huge, cli::kExitUsage, "is over the limit of 1 MiB (1048576 bytes); nothing was run"},
+      {"/dev/zero", cli::kExitUsage, "is over the limit of 1 MiB (1048576 bytes); nothing was run"},
+  };
+  for (const auto& c : cases) {
+    const auto r = run({c.path});
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.path << ": " << r.err;
+    if (c.exitCode == cli::kExitUsage) {
+      EXPECT_EQ(r.err, "dorvane: deck '" + c.path + "' " + c.says + "\n");
+      EXPECT_EQ(r.out, "");
+      EXPECT_LT(r.seconds, 1.0) << c.path;
+      EXPECT_LT(r.maxResidentKb, 100 * 1024) << c.path;  // far below the 200 MB of the file
+    } else {
+      EXPECT_EQ(r.err, "");
+      EXPECT_GT(r.out.size(), 1000u);
+    }
+  }
+}
+
+// A results file is written whole or not at all: the old file stays as it
+// was when the write fails, and no temporary file is left behind.
+TEST_F(ToolTest, FailedResultsWriteLeavesTheOldFileWhole) {
+  const fs::path results = dir / "results.json";
+  const std::string old = "{\"status\": 1}\n";
+  std::ofstream(results, std::ios::binary) << old;
+  ToolOptions limited;
+  limited.stdoutPath = "/dev/null";
+  limited.fileSizeLimit = 4096;  // the results of the example take about 8 kB
+  const auto r = run({kExample, "--results", results.string()}, limited);
+  EXPECT_EQ(r.exitCode, cli::kExitUsage);
+  EXPECT_EQ(r.err, "dorvane: cannot write results to " + results.string() + ": File too large\n");
+  EXPECT_EQ(slurp(results), old);
+  EXPECT_TRUE(nlohmann::json::accept(slurp(results)));
+  EXPECT_EQ(entries(), std::vector<std::string>{"results.json"});
+}
+
+TEST_F(ToolTest, ResultsReplaceTheOldFileAndKeepItsPermissions) {
+  const fs::path results = dir / "results.json";
+  std::ofstream(results, std::ios::binary) << "old";
+  fs::permissions(results, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  // A fatal run still hands over what it produced, with its own status.
+  const auto r = run({std::string(DORVANE_SOURCE_DIR) + "/examples/fatal-diameter.deck", "--results",
+                      results.string()});
+  EXPECT_EQ(r.exitCode, cli::kExitFatal) << r.err;
+  const auto json = nlohmann::json::parse(slurp(results));
+  EXPECT_EQ(json["status"], 5);
+  EXPECT_EQ(fs::status(results).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(entries(), std::vector<std::string>{"results.json"});
+}
+
+// The results target is checked before the run: a target that cannot be
+// written ends the tool before it runs anything.
+TEST_F(ToolTest, ResultsTargetIsCheckedBeforeTheRun) {
+  std::ofstream(dir / "plain-file") << "x";
+  struct Case {
+    std::string target;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {(dir / "no-such-folder" / "results.json").string(), "No such file or directory"},
+      {(dir / "plain-file" / "results.json").string(), "Not a directory"},
+      {dir.string(), "Is a directory"},
+      {"", "No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    const auto r = run({kExample, "--results", c.target});
+    EXPECT_EQ(r.exitCode, cli::kExitUsage) << c.target;
+    EXPECT_EQ(r.out, "") << c.target;  // no report: nothing was run
+    EXPECT_EQ(r.err, "dorvane: cannot write results to " + c.target + ": " + c.reason + "\n");
+  }
+  EXPECT_EQ(entries(), std::vector<std::string>{"plain-file"});
+}
+
+TEST_F(ToolTest, FullDeviceGivesStatusTwo) {
+  ToolOptions reportFull;
+  reportFull.stdoutPath = "/dev/full";
+  auto r = run({kExample}, reportFull);
+  EXPECT_EQ(r.exitCode, cli::kExitUsage);
+  EXPECT_EQ(r.err, "dorvane: cannot write the report to standard output: No space left on device\n");
+
+  r = run({kExample, "--results", "-"}, reportFull);
+  EXPECT_EQ(r.exitCode, cli::kExitUsage);
+
+  // The messages of a fatal run go nowhere: status 2, not the run's 1.
+  ToolOptions messagesFull;
+  messagesFull.stderrPath = "/dev/full";
+  r = run({std::string(DORVANE_SOURCE_DIR) + "/examples/fatal-diameter.deck"}, messagesFull);
+  EXPECT_EQ(r.exitCode, cli::kExitUsage);
+  EXPECT_NE(r.out.find("ERROR"), std::string::npos);  // the report went out
+}
+
+// `dorvane DECK | head -1`: the reader has gone, and the tool ends without a
+// word, even when its parent ignores SIGPIPE.
+TEST_F(ToolTest, ClosedPipeEndsQuietly) {
+  ToolOptions closed;
+  closed.stdoutClosedPipe = true;
+  const auto r = run({kExample, "--results", "-"}, closed);
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(r.signal == SIGPIPE || r.exitCode > 0) << r.exitCode << " " << r.signal;
+}
+
+// A preset support count gives the unit that many supports before the run;
+// the calculation writes its shorts to the first one.
+TEST_F(ToolTest, PresetSupportsReceiveTheSupportShorts) {
+  const nlohmann::json written = nlohmann::json::array({{{"key", 11555}, {"value", 2}}, {{"key", 11550}, {"value", 0}}});
+  struct Case {
+    std::vector<std::string> presets;
+    std::size_t supports;
+  };
+  const Case cases[] = {
+      {{}, 1},                             // none: the calculation adds one
+      {{"--property", "11550=0"}, 1},
+      {{"--property", "11550=1"}, 1},      // reused, not added
+      {{"--property", "11550=3"}, 3},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {kExample, "--results", "-"};
+    args.insert(args.end(), c.presets.begin(), c.presets.end());
+    const auto r = run(args);
+    ASSERT_EQ(r.exitCode, cli::kExitFinished) << r.err;
+    const auto json = nlohmann::json::parse(r.out.substr(r.out.find("\n{") + 1));
+    ASSERT_EQ(json["supports"].size(), c.supports);
+    EXPECT_EQ(json["supports"][0]["shorts"], written);
+    for (std::size_t i = 1; i < c.supports; ++i) EXPECT_TRUE(json["supports"][i]["shorts"].empty());
+  }
 }
 
 }  // namespace

@@ -272,8 +272,7 @@ TEST_F(ExportTest, HorizontalSupportOptionalRows) {
   RES(191) = 6.0f; RES(192) = 9.5f;
   RES(193) = 15.0f; RES(22) = 30.0f;  // not above half the diameter
   RES(186) = 60.0f;                    // XCH never produced
-  host.unit.setCount(11550, "0", 1);
-  host.unit.assembly().addSupport();
+  host.unit.assembly().addSupport();  // the unit counts one support
   exportWith();
   EXPECT_DOUBLE_EQ(value(11561, "0,0"), 6.0);  // two bolts: SUPP(6)
   EXPECT_FALSE(written(11558, "0,0"));

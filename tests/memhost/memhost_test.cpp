@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
 #include <ostream>
 #include <vector>
 
 #include "host/binding.hpp"
+#include "host/entry.hpp"
+#include "whole_run.hpp"
 
 namespace dorvane::memhost {
 namespace {
@@ -82,7 +88,7 @@ TEST_F(MemHostTest, PropertiesAreAddressedByKeyAndQualifier) {
   unit.setShort(1502, "0,Rear", 15);
   unit.setShort(1502, "0,Front", 4);
   unit.setDouble(2529, "", -90.0);
-  unit.setCount(11550, "0", 2);
+  unit.addSupports(2);
 
   Variant rear = text(u"0,Rear");
   Variant front = text(u"0,Front");
@@ -224,6 +230,23 @@ TEST_F(MemHostTest, ExchangerChainReachesAssemblyAndSupports) {
   EXPECT_EQ(unit.assembly().support(0).setShortLog().size(), 2u);
 }
 
+// A host counts the supports its unit holds: the count the calculation reads
+// follows the assembly, whoever added the supports.
+TEST_F(MemHostTest, SupportCountIsTheNumberOfSupportsInTheAssembly) {
+  Variant zero = text(u"0");
+  Variant other = text(u"0,0");
+  const auto countNow = [&](Variant& q) { return VUREDARI_mp_IHEATTRANSFERUNIT_GETCOUNTEX(unit.ref(), 1, 11550, q); };
+  EXPECT_EQ(countNow(zero), 0);
+  VUREDARI_mp_IEXCHANGERASSEMBLY_ADDEXCHANGERSUPPORT(unit.assembly().ref());
+  EXPECT_EQ(countNow(zero), 1);
+  unit.addSupports(2);
+  EXPECT_EQ(countNow(zero), 3);
+  EXPECT_EQ(countNow(other), 0);  // only the qualifier the supports are counted under
+  EXPECT_EQ(unit.assembly().support(2).shortValue(11555), 0);
+  EXPECT_EQ(unit.assembly().support(2).shortValue(11550), 0);
+  EXPECT_TRUE(unit.assembly().support(2).setShortLog().empty());  // preset, not written by a call
+}
+
 TEST_F(MemHostTest, AssemblyCanBeMadeAbsent) {
   const ObjRef out = unit.outputExchanger().ref();
   struct Case {
@@ -236,6 +259,63 @@ TEST_F(MemHostTest, AssemblyCanBeMadeAbsent) {
     EXPECT_EQ(VUREDARI_mp_ISHELLANDTUBEHEATEXCHANGERUNIT_GETEXCHANGERASSEMBLY(out, 0, &status), 0);
     EXPECT_EQ(status, c.status);
   }
+}
+
+// ---------------------------------------------------------------------------
+// Whole runs on a unit that the host keeps
+
+class MemHostRunTest : public MemHostTest {
+ protected:
+  void SetUp() override {
+    net.setAppDir(testing::dataFolder());
+    unit.memoryFile(5).setLines(testing::readDeckLines("aes-inch.deck"));
+  }
+  // One run, after the host has emptied the report file and message list as
+  // it does before it hands the unit over again.
+  int32_t runOnce() {
+    unit.memoryFile(6).clear();
+    unit.messageList().clear();
+    int32_t network = net.ref();
+    int32_t u = unit.ref();
+    int32_t isev = 0;
+    rivodo(&network, &u, &isev);
+    return isev;
+  }
+};
+
+TEST_F(MemHostRunTest, SecondRunReusesTheSupportTheFirstRunCreated) {
+  ASSERT_EQ(runOnce(), 1);
+  ASSERT_EQ(runOnce(), 1);
+  ExchangerAssembly& assembly = unit.assembly();
+  EXPECT_EQ(assembly.supportCount(), 1u);
+  EXPECT_EQ(assembly.callCount(dispid::kAddExchangerSupport), 1u);
+  EXPECT_EQ(assembly.callCount(dispid::kGetExchangerSupport), 1u);
+  EXPECT_EQ(assembly.support(0).shortValue(11555), 2);  // two bolt holes per saddle
+  EXPECT_EQ(assembly.support(0).shortValue(11550), 0);  // horizontal
+  using Shorts = std::vector<std::pair<int16_t, int16_t>>;
+  EXPECT_EQ(assembly.support(0).setShortLog(), (Shorts{{11555, 2}, {11550, 0}, {11555, 2}, {11550, 0}}));
+}
+
+// A unit used for many runs without its logs ever being cleared: every log
+// stops growing at its bound.
+TEST_F(MemHostRunTest, LogsStayBoundedOverManyRunsOnOneUnit) {
+  std::size_t largest = 0;
+  for (int run = 0; run < 40; ++run) {
+    ASSERT_EQ(runOnce(), 1);
+    ExchangerAssembly& assembly = unit.assembly();
+    for (const HostObject* o : std::initializer_list<const HostObject*>{
+             &net, &unit, &unit.memoryFile(5), &unit.memoryFile(6), &unit.messageList(), &unit.heatExchanger(),
+             &unit.outputExchanger(), &assembly, &assembly.support(0)}) {
+      largest = std::max(largest, o->calls().size());
+    }
+    for (std::size_t n : {unit.writes().size(), unit.reads().size(), net.log().size(),
+                          assembly.support(0).setShortLog().size()}) {
+      largest = std::max(largest, n);
+    }
+    EXPECT_EQ(assembly.supportCount(), 1u);
+  }
+  EXPECT_GT(largest, kLogLimit);  // the runs did fill the unit's logs
+  EXPECT_LE(largest, 2 * kLogLimit);
 }
 
 // ---------------------------------------------------------------------------
