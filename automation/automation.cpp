@@ -1,14 +1,17 @@
 #include "automation/automation.hpp"
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <limits>
 #include <mutex>
 #include <optional>
-#include <unordered_map>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace dorvane::automation {
 
@@ -236,64 +239,109 @@ Dispatch::~Dispatch() = default;
 
 namespace {
 
+// The lock of one slot, held only while the slot's object pointer is copied,
+// set or cleared. Each slot has its own, so calls on different objects never
+// wait for each other.
+class SlotLock {
+ public:
+  void lock() {
+    while (flag_.test_and_set(std::memory_order_acquire)) {
+      while (flag_.test(std::memory_order_relaxed)) std::this_thread::yield();
+    }
+  }
+  void unlock() { flag_.clear(std::memory_order_release); }
+
+ private:
+  std::atomic_flag flag_;
+};
+
+// One slot, alone on its cache line: objects used by different threads sit
+// in neighbouring slots, and each call writes its slot's lock.
+struct alignas(64) Slot {
+  SlotLock lock;
+  ObjRef ref = 0;           // the live reference of this slot, 0 while free
+  uint32_t generation = 0;  // the generation of the slot's next reference
+  std::shared_ptr<Dispatch> object;
+};
+
 class ObjectTable {
  public:
   ObjRef add(std::shared_ptr<Dispatch> object) {
     if (!object) return 0;
-    std::lock_guard lock(mutex_);
-    // References are handed out in ascending order and never reused, so a
-    // stale reference can never reach a newer object. Once the 32-bit range
-    // is used up no further object can be entered.
-    if (next_ == std::numeric_limits<ObjRef>::max()) return 0;
-    const ObjRef ref = ++next_;
-    objects_.emplace(ref, std::move(object));
-    return ref;
+    std::lock_guard registry(registry_);
+    const uint32_t index = takeSlot();
+    if (index == 0) return 0;
+    Slot& slot = *slotAt(index);
+    std::lock_guard guard(slot.lock);
+    slot.ref = static_cast<ObjRef>((slot.generation << kSlotBits) | index);
+    slot.object = std::move(object);
+    return slot.ref;
   }
 
   void remove(ObjRef ref) {
-    std::shared_ptr<Dispatch> doomed;  // released outside the lock
-    std::shared_ptr<Dispatch> cached;
+    Slot* slot = slotOf(ref);
+    if (!slot) return;
+    std::shared_ptr<Dispatch> doomed;  // released outside both locks
     {
-      std::lock_guard lock(mutex_);
-      auto it = objects_.find(ref);
-      if (it == objects_.end()) return;
-      doomed = std::move(it->second);
-      objects_.erase(it);
-      Slot& slot = slotOf(ref);
-      if (slot.ref == ref) {
-        slot.ref = 0;
-        cached = std::move(slot.object);
-      }
+      std::lock_guard guard(slot->lock);
+      if (slot->ref != ref) return;  // stale, or revoked meanwhile by another thread
+      doomed = std::move(slot->object);
+      slot->ref = 0;
+      slot->generation = (slot->generation + 1) % kGenerationCount;
     }
+    std::lock_guard registry(registry_);
+    free_.push_back(static_cast<uint32_t>(ref) & kSlotMask);
   }
 
   std::shared_ptr<Dispatch> find(ObjRef ref) {
-    if (ref == 0) return nullptr;
-    std::lock_guard lock(mutex_);
-    Slot& slot = slotOf(ref);
-    if (slot.ref == ref) return slot.object;
-    auto it = objects_.find(ref);
-    if (it == objects_.end()) return nullptr;
-    slot.ref = ref;
-    slot.object = it->second;
-    return it->second;
+    Slot* slot = slotOf(ref);
+    if (!slot) return nullptr;
+    std::lock_guard guard(slot->lock);
+    return slot->ref == ref ? slot->object : nullptr;
   }
 
  private:
-  // A run calls a handful of objects over and over; the last object found
-  // in each slot is kept in front of the map (an entry leaves with its
-  // reference), which spares the hashing and the walk through the map.
-  struct Slot {
-    ObjRef ref = 0;
-    std::shared_ptr<Dispatch> object;
-  };
-  static constexpr std::size_t kSlots = 16;
-  Slot& slotOf(ObjRef ref) { return cache_[static_cast<uint32_t>(ref) % kSlots]; }
+  static constexpr int kChunkBits = 10;
+  static constexpr uint32_t kChunkSize = 1u << kChunkBits;
+  static constexpr uint32_t kChunkCount = kSlotCount / kChunkSize;
+  using Chunk = std::array<Slot, kChunkSize>;
 
-  std::mutex mutex_;
-  ObjRef next_ = 0;
-  std::unordered_map<ObjRef, std::shared_ptr<Dispatch>> objects_;
-  std::array<Slot, kSlots> cache_;
+  // The slot that a reference names, or null when the reference cannot be
+  // one of this table. Slots never move once their chunk exists, so reaching
+  // one takes no lock; whether it still holds the reference's object is told
+  // under the slot's own lock.
+  Slot* slotOf(ObjRef ref) { return ref > 0 ? slotAt(static_cast<uint32_t>(ref) & kSlotMask) : nullptr; }
+
+  Slot* slotAt(uint32_t index) {
+    if (index == 0) return nullptr;
+    Chunk* chunk = chunks_[index >> kChunkBits].load(std::memory_order_acquire);
+    return chunk ? &(*chunk)[index & (kChunkSize - 1)] : nullptr;
+  }
+
+  // A free slot (0 when every slot is live): a revoked one once enough
+  // others wait behind it, else one never used, else any revoked one.
+  // Called with the registry locked.
+  uint32_t takeSlot() {
+    if (free_.size() <= kReuseDelay && fresh_ < kSlotCount) {
+      const uint32_t index = fresh_++;
+      std::atomic<Chunk*>& chunk = chunks_[index >> kChunkBits];
+      if (!chunk.load(std::memory_order_relaxed)) {
+        owned_.push_back(std::make_unique<Chunk>());
+        chunk.store(owned_.back().get(), std::memory_order_release);
+      }
+      return index;
+    }
+    if (free_.empty()) return 0;
+    const uint32_t index = free_.front();
+    free_.pop_front();
+    return index;
+  }
+
+  std::mutex registry_;             // registration and the free queue
+  uint32_t fresh_ = 1;              // the next slot never used; slot 0 stays unused
+  std::deque<uint32_t> free_;       // revoked slots, oldest first
+  std::vector<std::unique_ptr<Chunk>> owned_;
+  std::array<std::atomic<Chunk*>, kChunkCount> chunks_{};
 };
 
 // The one table of the process; built on first use so that it exists

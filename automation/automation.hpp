@@ -8,6 +8,12 @@
 // Reference 0 is null; a reference that was never issued or whose object is
 // gone makes every call on it fail with kErrInvalidReference.
 //
+// A reference is a slot of the table and a generation: the low 24 bits name
+// the slot (slot 0 is never used, so no reference is 0), the next 7 bits
+// count how often the slot was handed out before, and the sign bit stays
+// clear. A revoked slot is handed out again under its next generation, so
+// the numbers never run out while a stale reference still fails.
+//
 // This code is built as its own shared library so that a host program and a
 // library it loads at run time (dlopen) see the same table, as two modules
 // of one process see one platform.
@@ -89,11 +95,28 @@ class Dispatch {
   virtual int32_t invoke(int32_t dispatchNumber, std::span<Variant> argsLastFirst, Variant* result) = 0;
 };
 
-// The process-wide reference table. Thread-safe.
-// Enters the object and returns its new reference (never 0, never reused);
-// 0 for a null object or once the 32-bit range of references is used up.
+// The layout of a reference.
+inline constexpr int kSlotBits = 24;
+inline constexpr int kGenerationBits = 7;
+inline constexpr uint32_t kSlotMask = (1u << kSlotBits) - 1;
+inline constexpr uint32_t kGenerationCount = 1u << kGenerationBits;
+inline constexpr uint32_t kSlotCount = 1u << kSlotBits;  // slot 0 unused: one fewer live objects
+// A revoked slot joins the back of a queue of free slots and is handed out
+// again only from its front, and only while at least kReuseDelay other free
+// slots wait behind it. The generation of a slot wraps after
+// kGenerationCount uses, so a number comes back at the earliest after
+// kGenerationCount x kReuseDelay = 2^23 revocations of other references (as
+// long as fewer than kSlotCount - kReuseDelay objects are live at once).
+inline constexpr uint32_t kReuseDelay = 1u << 16;
+
+// The process-wide reference table. Thread-safe: any number of threads may
+// register, revoke, find and invoke at once; finding a live object takes no
+// lock shared with calls on other objects.
+// Enters the object and returns its new reference (never 0, positive); 0 for
+// a null object or when every slot holds a live object.
 ObjRef registerObject(std::shared_ptr<Dispatch> object);
-// Removes the reference; later calls on it fail. Unknown references are ignored.
+// Removes the reference; later calls on it fail, also once its slot serves
+// another object. Unknown and stale references are ignored.
 void revokeObject(ObjRef ref);
 // The live object behind a reference, or null.
 std::shared_ptr<Dispatch> findObject(ObjRef ref);

@@ -1,5 +1,5 @@
-// Speed of a whole run per example deck through the in-memory host, and of
-// the deck reader alone.
+// Speed of a whole run per example deck through the in-memory host, of whole
+// runs from several threads at once, and of the deck reader alone.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -50,6 +50,28 @@ void WholeRun(benchmark::State& state, const fs::path& deck) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// Whole runs of one deck from every benchmark thread at once, each thread on
+// its own network and unit, as a host calculates separate networks in
+// parallel. Items per second over all threads is the throughput.
+void ParallelWholeRun(benchmark::State& state) {
+  static const std::vector<std::string> deck = deckLines(kSource / "examples" / "aes-inch.deck");
+  memhost::Network network;
+  network.setAppDir((kSource / "data").string());
+  memhost::Unit& unit = network.addUnit("BENCH");
+  unit.memoryFile(5).setLines(deck);
+  int32_t net = network.ref();
+  int32_t ref = unit.ref();
+  for (auto _ : state) {
+    unit.memoryFile(6).clear();
+    unit.messageList().clear();
+    unit.clearLogs();
+    int32_t isev = 0;
+    rivodo(&net, &ref, &isev);
+    benchmark::DoNotOptimize(isev);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
 // The deck reader with its completion (flange database included), on a
 // fresh state per iteration.
 void DeckReader(benchmark::State& state) {
@@ -84,6 +106,11 @@ int registerAll() {
                                  [deck](benchmark::State& s) { WholeRun(s, deck); })
         ->Unit(benchmark::kMicrosecond);
   }
+  benchmark::RegisterBenchmark("ParallelWholeRun/aes-inch", ParallelWholeRun)
+      ->Unit(benchmark::kMicrosecond)
+      ->UseRealTime()
+      ->Threads(1)
+      ->Threads(8);
   benchmark::RegisterBenchmark("DeckReader/aes-inch", DeckReader)->Unit(benchmark::kMicrosecond);
   return 0;
 }

@@ -269,4 +269,22 @@ void VUREDARI_mp_IEXCHANGERSUPPORT_SETSHORT(ObjRef support, int16_t key, int16_t
   noResult(call, support, dispid::kSupportSetShort, status);
 }
 
+// The bracket of a stretch of host calls
+
+NetworkBracket::NetworkBracket(ObjRef network) : network_(network) {
+  int32_t status = automation::kErrFail;
+  VUREDARI_mp_IHEATEXCHANGERNETWORK_LOCK(network_, 1, &status);
+  locked_ = status >= 0;
+  status = automation::kErrFail;
+  previous_ = VUREDARI_mp_IHEATEXCHANGERNETWORK_ENABLEREFCOUNT(network_, 0, &status);
+  refCountTaken_ = status >= 0;
+}
+
+void NetworkBracket::release() {
+  if (refCountTaken_) VUREDARI_mp_IHEATEXCHANGERNETWORK_ENABLEREFCOUNT(network_, previous_);
+  if (locked_) VUREDARI_mp_IHEATEXCHANGERNETWORK_LOCK(network_, 0);
+  refCountTaken_ = false;
+  locked_ = false;
+}
+
 }  // namespace dorvane::binding

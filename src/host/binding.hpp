@@ -98,4 +98,28 @@ ObjRef VUREDARI_mp_IEXCHANGERASSEMBLY_GETEXCHANGERSUPPORT(ObjRef assembly, int16
 void VUREDARI_mp_IEXCHANGERSUPPORT_SETSHORT(ObjRef support, int16_t key, int16_t value,
                                             int32_t* status = nullptr);
 
+// A stretch of host calls with the network locked and its reference
+// counting off: LOCK(1) and ENABLEREFCOUNT(0) when built, and on release()
+// (or at the end of its scope) the previous setting handed back and
+// LOCK(0), in that order. It hands back only what it took: the setting only
+// when ENABLEREFCOUNT(0) succeeded (a refused call returns no setting, and
+// "restoring" its placeholder would leave the host's reference counting
+// off), and the lock only when LOCK(1) succeeded (else it would release a
+// lock that another user of the network holds).
+class NetworkBracket {
+ public:
+  explicit NetworkBracket(ObjRef network);
+  NetworkBracket(const NetworkBracket&) = delete;
+  NetworkBracket& operator=(const NetworkBracket&) = delete;
+  ~NetworkBracket() { release(); }
+
+  void release();
+
+ private:
+  ObjRef network_;
+  bool locked_ = false;
+  bool refCountTaken_ = false;
+  int32_t previous_ = 0;
+};
+
 }  // namespace dorvane::binding

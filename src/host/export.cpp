@@ -419,12 +419,9 @@ class Exporter {
 }  // namespace
 
 void EXPRES(State& s, int32_t* network, int32_t* unit, int32_t ISEV) {
-  const ObjRef net = *network;
-  VUREDARI_mp_IHEATEXCHANGERNETWORK_LOCK(net, 1);
-  const int32_t previous = VUREDARI_mp_IHEATEXCHANGERNETWORK_ENABLEREFCOUNT(net, 0);
+  NetworkBracket bracket(*network);
   Exporter(s, *unit, ISEV).run();
-  VUREDARI_mp_IHEATEXCHANGERNETWORK_ENABLEREFCOUNT(net, previous);
-  VUREDARI_mp_IHEATEXCHANGERNETWORK_LOCK(net, 0);
+  bracket.release();
 }
 
 }  // namespace dorvane

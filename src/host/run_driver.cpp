@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <string_view>
 
 #include "host/export.hpp"
 #include "host/file_io.hpp"
@@ -26,6 +27,15 @@ void reportInternalFault(State& s, int32_t& ISEV, const char* what) {
   writeReport(s.io, kLine, {std::string_view(what).substr(0, 40)});
   writeReport(s.io, kEnd);
   raiseFatal(ISEV);
+}
+
+// The host folder as the run uses it: the text of a successful GETAPPDIR up
+// to its first NUL character (a folder path holds none, and the rest of the
+// field is not text), or the empty text when the host refused the call.
+std::string_view hostFolderText(const binding::HostText& field, int32_t status) {
+  if (status < 0) return {};
+  const std::string_view text = field.view();
+  return text.substr(0, text.find('\0'));
 }
 
 }  // namespace
@@ -53,10 +63,11 @@ void CALCDRV(State& s, int32_t* network, int32_t* unit, int32_t* ISEV) {
   io.HUNIT = *unit;
 
   // The in-process automation platform needs no per-thread initialisation.
-  VUREDARI_mp_IHEATEXCHANGERNETWORK_LOCK(io.HNET, 1);
-  const int32_t previous = VUREDARI_mp_IHEATEXCHANGERNETWORK_ENABLEREFCOUNT(io.HNET, 0);
-  VUREDARI_mp_IHEATEXCHANGERNETWORK_GETAPPDIR(io.HNET, io.appDirField);
-  io.APPDIR = io.appDirField;
+  // The network stays locked, with reference counting off, for the whole run.
+  NetworkBracket bracket(io.HNET);
+  int32_t dirStatus = automation::kErrFail;
+  VUREDARI_mp_IHEATEXCHANGERNETWORK_GETAPPDIR(io.HNET, io.appDirField, &dirStatus);
+  io.APPDIR = hostFolderText(io.appDirField, dirStatus);
 
   INIRES(s, network, unit);
   try {
@@ -67,9 +78,7 @@ void CALCDRV(State& s, int32_t* network, int32_t* unit, int32_t* ISEV) {
     reportInternalFault(s, *ISEV, e.what());
   }
   EXPRES(s, network, unit, *ISEV);
-
-  VUREDARI_mp_IHEATEXCHANGERNETWORK_ENABLEREFCOUNT(io.HNET, previous);
-  VUREDARI_mp_IHEATEXCHANGERNETWORK_LOCK(io.HNET, 0);
+  bracket.release();
 }
 
 void runCalculation(int32_t* network, int32_t* unit, int32_t* ISEV) {

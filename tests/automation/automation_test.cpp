@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -201,9 +202,10 @@ TEST(AutomationObjects, NullUnknownAndRevokedReferencesFailCleanly) {
   revokeObject(ref);  // a second revoke is harmless
 
   const ObjRef later = registerObject(std::make_shared<Recorder>());
-  EXPECT_GT(later, ref);  // references are never reused
+  EXPECT_NE(later, ref);  // a revoked number is not handed out again at once
 
-  for (ObjRef bad : {ObjRef{0}, ref, later + 1000, ObjRef{-5}}) {
+  // A never-issued slot, the unused slot 0 under a generation, a negative number.
+  for (ObjRef bad : {ObjRef{0}, ref, later + 1000, ObjRef{1} << kSlotBits, ObjRef{-5}}) {
     Variant result = Variant::makeI4(99);
     EXPECT_EQ(invoke(bad, 1, {}, &result), kErrInvalidReference) << bad;
     EXPECT_EQ(result.type, VarType::Empty) << bad;
@@ -253,6 +255,118 @@ TEST(AutomationObjects, AnExceptionFromTheObjectBecomesAFailureStatus) {
   EXPECT_EQ(invoke(ref, 1, {}, &result), kErrFail);
   EXPECT_EQ(result.type, VarType::Empty);
   revokeObject(ref);
+}
+
+uint32_t slotOf(ObjRef ref) { return static_cast<uint32_t>(ref) & kSlotMask; }
+uint32_t generationOf(ObjRef ref) { return static_cast<uint32_t>(ref) >> kSlotBits; }
+
+// A revoked slot waits behind kReuseDelay other revoked slots and then
+// serves again under its next generation; the old number stays dead, also
+// for a late second revoke.
+TEST(AutomationObjects, ARevokedSlotServesAgainUnderItsNextGeneration) {
+  auto object = std::make_shared<Recorder>();
+  const ObjRef first = registerObject(object);
+  revokeObject(first);
+
+  ObjRef again = 0;
+  uint32_t registrations = 0;
+  while (again == 0 && registrations < 4 * kReuseDelay) {
+    const ObjRef r = registerObject(object);
+    ++registrations;
+    if (slotOf(r) == slotOf(first)) {
+      again = r;
+    } else {
+      revokeObject(r);
+    }
+  }
+  ASSERT_NE(again, 0) << "the slot never came back";
+  EXPECT_GT(registrations, kReuseDelay);
+  EXPECT_EQ(generationOf(again), (generationOf(first) + 1) % kGenerationCount);
+  EXPECT_GT(again, 0);
+
+  EXPECT_EQ(invoke(first, 1, {}, nullptr), kErrInvalidReference);
+  EXPECT_EQ(findObject(first), nullptr);
+  revokeObject(first);  // stale: the slot's present object stays
+  EXPECT_EQ(findObject(again), object);
+  EXPECT_EQ(invoke(again, 9, {}, nullptr), kOk);
+  EXPECT_EQ(object->lastDispid, 9);
+  revokeObject(again);
+}
+
+// More registrations than there are slots: the numbers never run out, every
+// number is positive, a slot runs through all its generations, a number
+// comes back no sooner than the reuse delay allows, and the references held
+// across all that still behave: the live one reaches its object, the
+// revoked one fails, and new ones work.
+TEST(AutomationObjects, NumbersDoNotRunOutAfterMoreRegistrationsThanSlots) {
+  auto live = std::make_shared<Recorder>();
+  const ObjRef liveRef = registerObject(live);
+  const ObjRef oldRef = registerObject(std::make_shared<Recorder>());
+  revokeObject(oldRef);
+
+  auto trivial = std::make_shared<Recorder>();
+  constexpr uint32_t kRegistrations = kSlotCount + kReuseDelay;
+  bool allPositive = true;
+  std::set<uint32_t> generationsOfOldSlot;
+  uint32_t firstRepeat = 0;  // revocations before the old number came back
+  for (uint32_t i = 0; i < kRegistrations; ++i) {
+    const ObjRef r = registerObject(trivial);
+    allPositive = allPositive && r > 0 && r != liveRef;
+    if (slotOf(r) == slotOf(oldRef)) {
+      generationsOfOldSlot.insert(generationOf(r));
+      if (r == oldRef && firstRepeat == 0) firstRepeat = i;
+    }
+    revokeObject(r);
+  }
+  EXPECT_TRUE(allPositive);
+  EXPECT_EQ(generationsOfOldSlot.size(), kGenerationCount);
+  EXPECT_GE(firstRepeat, kGenerationCount * kReuseDelay);
+
+  EXPECT_EQ(invoke(oldRef, 1, {}, nullptr), kErrInvalidReference);
+  ASSERT_EQ(invoke(liveRef, 5, {}, nullptr), kOk);
+  EXPECT_EQ(live->lastDispid, 5);
+  auto fresh = std::make_shared<Recorder>();
+  const ObjRef freshRef = registerObject(fresh);
+  ASSERT_GT(freshRef, 0);
+  ASSERT_EQ(invoke(freshRef, 6, {}, nullptr), kOk);
+  EXPECT_EQ(fresh->lastDispid, 6);
+  EXPECT_EQ(trivial.use_count(), 1);  // the table holds no revoked object
+  revokeObject(freshRef);
+  revokeObject(liveRef);
+}
+
+// Threads calling their own objects while another thread registers and
+// revokes: every call reaches the object its reference names.
+TEST(AutomationObjects, CallsOnSeparateObjectsRunAtOnce) {
+  constexpr int kThreads = 8;
+  constexpr int kCalls = 20000;
+  std::vector<std::shared_ptr<Recorder>> objects;
+  std::vector<ObjRef> refs;
+  for (int t = 0; t < kThreads; ++t) {
+    objects.push_back(std::make_shared<Recorder>());
+    refs.push_back(registerObject(objects.back()));
+  }
+  std::atomic<bool> done{false};
+  std::thread churn([&done] {
+    auto object = std::make_shared<Recorder>();
+    while (!done.load()) revokeObject(registerObject(object));
+  });
+  std::vector<int> failures(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      const auto k = static_cast<std::size_t>(t);
+      for (int i = 0; i < kCalls; ++i) {
+        const int32_t dispid = t * kCalls + i;
+        if (invoke(refs[k], dispid, {}, nullptr) != kOk || objects[k]->lastDispid != dispid) ++failures[k];
+      }
+    });
+  }
+  for (auto& th : threads) th.join();
+  done = true;
+  churn.join();
+  EXPECT_EQ(failures, std::vector<int>(kThreads, 0));
+  for (ObjRef r : refs) revokeObject(r);
 }
 
 TEST(AutomationObjects, ConcurrentRegistrationHandsOutDistinctReferences) {

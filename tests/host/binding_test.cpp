@@ -4,8 +4,11 @@
 
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "memhost/memhost.hpp"
 
 namespace dorvane::binding {
 namespace {
@@ -378,6 +381,70 @@ TEST_F(BindingTest, NullUnknownAndStaleReferencesGiveZeroAndLeaveTextAlone) {
     EXPECT_EQ(q.type, VarType::BStr);
   }
   EXPECT_TRUE(fake->calls.empty());
+}
+
+// ---------------------------------------------------------------------------
+// The lock and reference-count bracket of a stretch of host calls
+
+struct BracketCase {
+  const char* name;
+  bool refuseLock;
+  bool refuseRefCount;
+};
+
+std::ostream& operator<<(std::ostream& os, const BracketCase& c) { return os << c.name; }
+
+class NetworkBracketTest : public ::testing::TestWithParam<BracketCase> {};
+
+// Another user holds the network locked and the host counts references
+// (setting 7). Inside the bracket the network is locked once more and
+// counting is off, as far as the host granted; after it, both are exactly as
+// before, whichever call the host refused.
+TEST_P(NetworkBracketTest, HandsBackOnlyWhatItTook) {
+  const BracketCase& c = GetParam();
+  memhost::Network network(7);
+  VUREDARI_mp_IHEATEXCHANGERNETWORK_LOCK(network.ref(), 1);
+  network.clearLog();
+  if (c.refuseLock) network.failNext(memhost::dispid::kLock);
+  if (c.refuseRefCount) network.failNext(memhost::dispid::kEnableRefCount);
+  {
+    NetworkBracket bracket(network.ref());
+    EXPECT_EQ(network.lockDepth(), c.refuseLock ? 1 : 2);
+    EXPECT_EQ(network.refCountSetting(), c.refuseRefCount ? 7 : 0);
+    bracket.release();
+    EXPECT_EQ(network.lockDepth(), 1);
+    EXPECT_EQ(network.refCountSetting(), 7);
+  }  // the end of the scope releases nothing a second time
+  using memhost::NetworkCall;
+  std::vector<NetworkCall> expected;
+  if (!c.refuseLock) expected.push_back({memhost::dispid::kLock, 1, 0});
+  if (!c.refuseRefCount) {
+    expected.push_back({memhost::dispid::kEnableRefCount, 0, 7});
+    expected.push_back({memhost::dispid::kEnableRefCount, 7, 0});
+  }
+  if (!c.refuseLock) expected.push_back({memhost::dispid::kLock, 0, 0});
+  EXPECT_EQ(network.log(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, NetworkBracketTest,
+                         ::testing::Values(BracketCase{"NoneRefused", false, false},
+                                           BracketCase{"LockRefused", true, false},
+                                           BracketCase{"RefCountRefused", false, true},
+                                           BracketCase{"BothRefused", true, true}),
+                         [](const ::testing::TestParamInfo<BracketCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// A bracket left by an exception still hands the network back.
+TEST(NetworkBracket, EndOfScopeReleases) {
+  memhost::Network network(7);
+  try {
+    NetworkBracket bracket(network.ref());
+    throw std::runtime_error("calculation fault");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(network.lockDepth(), 0);
+  EXPECT_EQ(network.refCountSetting(), 7);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,99 @@ TEST(RunDriver, AppFolderIsCutOrPadded) {
                                  std::string(512 - std::min<std::size_t>(length, 512), ' ');
     EXPECT_EQ(host.state->io.APPDIR.view(), expected);
   }
+}
+
+// A run hands back to the host only what it took. Each case refuses one
+// network call of the run's own bracket (the first of its kind in the run),
+// with another user holding the network locked before the run; afterwards
+// the lock count and the reference-count setting are what they were, and no
+// control character reached the report or a message.
+struct RefusalCase {
+  const char* name;
+  int32_t dispid;
+  bool finishes;  // the run finishes (a refused host folder stops it at the flange database)
+};
+
+std::ostream& operator<<(std::ostream& os, const RefusalCase& c) { return os << c.name; }
+
+class RunDriverRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+bool hasControlCharacter(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7F;
+  });
+}
+
+TEST_P(RunDriverRefusal, LeavesTheHostsSettingsAsTheyWere) {
+  const RefusalCase& c = GetParam();
+  memhost::Network network(7);
+  network.setAppDir(testing::dataFolder());
+  int32_t net = network.ref();
+  {
+    std::vector<automation::Variant> lock{automation::Variant::makeI4(1)};
+    ASSERT_EQ(automation::invoke(net, dispid::kLock, lock, nullptr), automation::kOk);
+  }
+  network.failNext(c.dispid);
+  const testing::RunOutput run = testing::runDeck(&rivodo, network, testing::readDeckLines("aes-inch.deck"));
+
+  EXPECT_EQ(network.lockDepth(), 1);
+  EXPECT_EQ(network.refCountSetting(), 7);
+  for (const auto& line : run.report) EXPECT_FALSE(hasControlCharacter(line)) << line;
+  for (const auto& m : run.messages) EXPECT_FALSE(hasControlCharacter(m.text)) << m.text;
+  if (c.finishes) {
+    EXPECT_LE(run.isev, kIsevWarning);
+    return;
+  }
+  EXPECT_EQ(run.isev, kIsevFatal);
+  ASSERT_FALSE(run.messages.empty());
+  EXPECT_EQ(run.messages.front().number, 15015);
+  // No host folder: the database is looked for under "/Trov/" itself.
+  EXPECT_NE(run.messages.front().text.find("The missing file is /Trov/"), std::string::npos)
+      << run.messages.front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostCalls, RunDriverRefusal,
+    ::testing::Values(RefusalCase{"Lock", dispid::kLock, true},
+                      RefusalCase{"EnableRefCount", dispid::kEnableRefCount, true},
+                      RefusalCase{"GetAppDir", dispid::kGetAppDir, false}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// Without the run's own reference-count call, the run restores nothing: the
+// only ENABLEREFCOUNT calls left are the inner brackets' pairs (messages and
+// export), each handing back the 7 it found.
+TEST(RunDriver, RefusedReferenceCountCallIsNotUndone) {
+  memhost::Network network(7);
+  network.setAppDir(testing::dataFolder());
+  network.failNext(dispid::kEnableRefCount);
+  testing::runDeck(&rivodo, network, testing::readDeckLines("aes-inch.deck"));
+  int zeroes = 0;
+  int restores = 0;
+  for (const NetworkCall& call : network.log()) {
+    if (call.dispid != dispid::kEnableRefCount) continue;
+    if (call.argument == 0) {
+      ++zeroes;
+      EXPECT_EQ(call.previous, 7);
+    } else {
+      ++restores;
+      EXPECT_EQ(call.argument, 7);
+    }
+  }
+  EXPECT_GE(zeroes, 1);  // the export's bracket at least
+  EXPECT_EQ(zeroes, restores);
+}
+
+// A host folder is a path and holds no NUL character: a host text with one
+// is taken up to it, so the run reads the database of the folder before it.
+TEST(RunDriver, AppFolderEndsAtItsFirstNulCharacter) {
+  testing::HostFixture host;
+  host.network.setAppDir(testing::dataFolder() + std::string("\0\x01junk", 6));
+  host.unit.memoryFile(5).setLines(testing::readDeckLines("aes-inch.deck"));
+  int32_t isev = 0;
+  CALCDRV(*host.state, &host.networkRef, &host.unitRef, &isev);
+  EXPECT_EQ(host.state->io.APPDIR.trimmed(), testing::dataFolder());
+  EXPECT_LE(isev, kIsevWarning);
 }
 
 // The shared library as a host loads it: one exported entry with C linkage.
