@@ -16,6 +16,7 @@
 #include "host/record_format.hpp"
 #include "input/deck_cards.hpp"
 #include "input/deck_reader.hpp"
+#include "input/girth_flanges.hpp"
 
 namespace dorvane::deck {
 
@@ -27,6 +28,7 @@ struct Cells {
   const MAINSV& m;
   const DEFLTS& d;
   const RunValues& rv;
+  bool metric;
 };
 
 // One value of the deck: an integer item or a real one.
@@ -64,6 +66,7 @@ constexpr Limit kAbsoluteZero{Side::AtLeast, -459.67f, -273.15f, "deg F", "deg C
 constexpr Limit kSteelMelts{Side::AtMost, 2500.0f, (2500.0f - 32.0f) / 1.8f, "deg F", "deg C",
                             "the melting range of steel"};
 constexpr Limit kWholeJoint{Side::AtMost, 1.0f, 1.0f};
+constexpr Limit kTubesInShell{Side::Below, 0.0f, 0.0f, "", "", "the tube holes must fit within the shell bore"};
 // A wall of half the diameter leaves no bore; the bound is the card's own
 // tube diameter.
 constexpr Limit kBelowHalfTube{Side::Below, 0.0f, 0.0f, "", "", "half the tube outside diameter"};
@@ -112,6 +115,21 @@ bool flangeGiven(const Cells& c) {
   return c.in.NS(row, 4) > 0.0f && c.in.NS(row, 5) > 0.0f;
 }
 float halfTube(const Cells& c) { return c.in.DTUBE / 2.0f; }
+
+// The tube holes of a baffle or tubesheet, a U-tube's two legs each, must
+// fit within the shell bore: the count times the square of the tube diameter
+// stays below the square of the shell diameter. More tubes leave the
+// baffles and tubesheets a negative weight. Held only for a shell the flange
+// database serves, so that a shell below its minimum diameter is reported
+// as such.
+bool shellHoldsTubes(const Cells& c) {
+  const float inches = c.metric ? c.in.DSHELL / 25.4f : c.in.DSHELL;
+  return c.m.CARDIN(204 - 200) && inches + 0.5f >= static_cast<float>(MINNOM) && c.in.DTUBE > 0.0f;
+}
+float tubesFittingTheShell(const Cells& c) {
+  const float legs = c.d.TREAR == "U" ? 2.0f : 1.0f;
+  return c.in.DSHELL * c.in.DSHELL / (legs * (c.in.DTUBE * c.in.DTUBE));
+}
 
 // Every checked item, in card order and, within a card, in item order.
 const Rule kRules[] = {
@@ -193,6 +211,8 @@ const Rule kRules[] = {
     // No tubes weigh nothing and leave the tubesheets and baffles undrilled:
     // an outline without tubes is still an outline.
     {220, "number of tubes", [](const Cells& c) -> DeckValue { return c.in.TNUM; }, kNotNegative},
+    {220, "number of tubes", [](const Cells& c) -> DeckValue { return c.in.TNUM; }, kTubesInShell, shellHoldsTubes,
+     tubesFittingTheShell},
     // 0 baffles: the count follows from the spacing.
     {220, "number of baffles", [](const Cells& c) -> DeckValue { return c.in.BNUM; }, kNotNegative},
     {220, "coupling outside diameter", [](const Cells& c) -> DeckValue { return c.in.COD; }, kNotNegative},
@@ -311,7 +331,7 @@ bool checkValues(State& s, const RunValues& rv, int32_t& ISEV) {
     return false;
   }
   const bool metric = m.UC == 1;
-  const Cells cells{s.inp, m, s.dflt, rv};
+  const Cells cells{s.inp, m, s.dflt, rv, metric};
 
   for (const Rule& rule : kRules) {
     // Only the values of cards read: an absent card's cells hold its

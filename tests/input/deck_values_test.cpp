@@ -161,6 +161,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "diameter)."},
         RefusedCase{"aes-inch", {"220,0.75,0,0.083,-380,0,1.75"},
                     "Dorvane error: Card 220 number of tubes is -380; it must be at least 0."},
+        // The holes of 2000 tubes of 0.75 in take 2000 x 0.5625 sq in of a
+        // 25 in bore's 625: at most 625 / 0.5625 = 1111.1 tubes fit.
+        RefusedCase{"aes-inch", {"220,0.75,0,0.083,2000,0,1.75"},
+                    "Dorvane error: Card 220 number of tubes is 2000; it must be less than 1111.111 (the tube holes "
+                    "must fit within the shell bore)."},
+        // A U-tube passes each tubesheet and baffle twice: 23.25**2 / (2 x
+        // 0.5625) = 480.5 tubes.
+        RefusedCase{"beu-inch", {"220,0.75,0,0.083,700,0,1.75"},
+                    "Dorvane error: Card 220 number of tubes is 700; it must be less than 480.5 (the tube holes must "
+                    "fit within the shell bore)."},
         RefusedCase{"aes-inch", {"220,0.75,0,0.083,380,-3,1.75"},
                     "Dorvane error: Card 220 number of baffles is -3; it must be at least 0."},
         RefusedCase{"aes-inch", {"220,0.75,0,0.083,380,0,-1.75"},
@@ -245,6 +255,15 @@ INSTANTIATE_TEST_SUITE_P(
       }
       return name;
     });
+
+// A shell below the flange database's smallest diameter is reported as
+// such, however many tubes it is given.
+TEST(DeckValues, SmallShellIsLeftToTheDiameterCheck) {
+  const testing::RunOutput out = run(exampleWith("aes-inch", {"204,5,192,2"}));
+  EXPECT_EQ(out.isev, 5);
+  EXPECT_TRUE(hasMessage(out, 15010));
+  EXPECT_FALSE(hasMessage(out, 15053));
+}
 
 // A nozzle size not above 0 whose flange is looked up stays the flange
 // table's missing size.
