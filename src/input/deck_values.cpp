@@ -271,10 +271,9 @@ void impossibleValueBlock(HOSTIO& io, int32_t card, std::string_view item, const
   static const fmt::Format kText("('Dorvane error: Card ',I3,1X,A,' is ',A,'; it must be ',A,'.')");
   static const fmt::Format kPiece("(A)");
   static const fmt::Format kTerminated("(1X,'       ********** EXECUTION TERMINATED **********')");
-  writeReport(io, kRule);
-  std::string_view rest;
   const std::string text = fmt::render(kText, {card, item, value, rule});
-  rest = text;
+  writeReport(io, kRule);
+  std::string_view rest = text;
   while (rest.size() > kReportWidth) {
     std::size_t cut = rest.rfind(' ', kReportWidth);
     if (cut == std::string_view::npos || cut == 0) cut = kReportWidth;
@@ -343,8 +342,9 @@ bool checkValues(State& s, const RunValues& rv, int32_t& ISEV) {
     if (within(rule.limit.side, value.number(), bound)) continue;
 
     if (rule.report == Report::NozzleRowsFull) {
-      const std::string count = value.text();
-      reportInvalidValue(s.io, "218", "NXNOZ = " + count + " (AT MOST 14)", "NXNOZ = " + count + " (at most 14)");
+      const std::string count = "NXNOZ = " + value.text();
+      const std::string most = valueText(kMaxExtraNozzles);
+      reportInvalidValue(s.io, "218", count + " (AT MOST " + most + ")", count + " (at most " + most + ")");
     } else {
       impossibleValueBlock(s.io, rule.card, rule.item, value.text(), ruleText(rule.limit, bound, metric));
     }
