@@ -312,6 +312,10 @@ TEST_F(ToolTest, DeckFilesBeyondTheLimitAreRefusedFast) {
       {huge, cli::kExitUsage, "is over the limit of 1 MiB (1048576 bytes); nothing was run"},
       {"/dev/zero", cli::kExitUsage, "is over the limit of 1 MiB (1048576 bytes); nothing was run"},
   };
+  // The peak memory of a child counts what it shared with this test process
+  // before it started the tool; a run that reads no deck at all (a refused
+  // preset) gives the level to compare with.
+  const long baselineKb = run({kExample, "--property", "999=1"}).maxResidentKb;
   for (const auto& c : cases) {
     const auto r = run({c.path});
     EXPECT_EQ(r.exitCode, c.exitCode) << c.path << ": " << r.err;
@@ -319,7 +323,7 @@ TEST_F(ToolTest, DeckFilesBeyondTheLimitAreRefusedFast) {
       EXPECT_EQ(r.err, "dorvane: deck '" + c.path + "' " + c.says + "\n");
       EXPECT_EQ(r.out, "");
       EXPECT_LT(r.seconds, 1.0) << c.path;
-      EXPECT_LT(r.maxResidentKb, 100 * 1024) << c.path;  // far below the 200 MB of the file
+      EXPECT_LT(r.maxResidentKb, baselineKb + 16 * 1024) << c.path;  // far below the 200 MB of the file
     } else {
       EXPECT_EQ(r.err, "");
       EXPECT_GT(r.out.size(), 1000u);
