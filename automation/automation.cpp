@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -261,6 +260,7 @@ struct alignas(64) Slot {
   SlotLock lock;
   ObjRef ref = 0;           // the live reference of this slot, 0 while free
   uint32_t generation = 0;  // the generation of the slot's next reference
+  uint32_t nextFree = 0;    // the free slot queued after this one (registry lock)
   std::shared_ptr<Dispatch> object;
 };
 
@@ -274,7 +274,7 @@ class ObjectTable {
     Slot& slot = *slotAt(index);
     std::lock_guard guard(slot.lock);
     slot.ref = static_cast<ObjRef>((slot.generation << kSlotBits) | index);
-    slot.object = std::move(object);
+    slot.object.swap(object);
     return slot.ref;
   }
 
@@ -285,12 +285,12 @@ class ObjectTable {
     {
       std::lock_guard guard(slot->lock);
       if (slot->ref != ref) return;  // stale, or revoked meanwhile by another thread
-      doomed = std::move(slot->object);
+      doomed.swap(slot->object);
       slot->ref = 0;
       slot->generation = (slot->generation + 1) % kGenerationCount;
     }
     std::lock_guard registry(registry_);
-    free_.push_back(static_cast<uint32_t>(ref) & kSlotMask);
+    queueFree(static_cast<uint32_t>(ref) & kSlotMask, *slot);
   }
 
   std::shared_ptr<Dispatch> find(ObjRef ref) {
@@ -304,7 +304,9 @@ class ObjectTable {
   static constexpr int kChunkBits = 10;
   static constexpr uint32_t kChunkSize = 1u << kChunkBits;
   static constexpr uint32_t kChunkCount = kSlotCount / kChunkSize;
-  using Chunk = std::array<Slot, kChunkSize>;
+  struct Chunk {
+    Slot slots[kChunkSize];
+  };
 
   // The slot that a reference names, or null when the reference cannot be
   // one of this table. Slots never move once their chunk exists, so reaching
@@ -315,14 +317,14 @@ class ObjectTable {
   Slot* slotAt(uint32_t index) {
     if (index == 0) return nullptr;
     Chunk* chunk = chunks_[index >> kChunkBits].load(std::memory_order_acquire);
-    return chunk ? &(*chunk)[index & (kChunkSize - 1)] : nullptr;
+    return chunk ? &chunk->slots[index & (kChunkSize - 1)] : nullptr;
   }
 
   // A free slot (0 when every slot is live): a revoked one once enough
   // others wait behind it, else one never used, else any revoked one.
   // Called with the registry locked.
   uint32_t takeSlot() {
-    if (free_.size() <= kReuseDelay && fresh_ < kSlotCount) {
+    if (freeCount_ <= kReuseDelay && fresh_ < kSlotCount) {
       const uint32_t index = fresh_++;
       std::atomic<Chunk*>& chunk = chunks_[index >> kChunkBits];
       if (!chunk.load(std::memory_order_relaxed)) {
@@ -331,17 +333,34 @@ class ObjectTable {
       }
       return index;
     }
-    if (free_.empty()) return 0;
-    const uint32_t index = free_.front();
-    free_.pop_front();
+    if (freeCount_ == 0) return 0;
+    const uint32_t index = freeHead_;
+    freeHead_ = slotAt(index)->nextFree;
+    --freeCount_;
     return index;
   }
 
-  std::mutex registry_;             // registration and the free queue
-  uint32_t fresh_ = 1;              // the next slot never used; slot 0 stays unused
-  std::deque<uint32_t> free_;       // revoked slots, oldest first
+  // Puts a revoked slot at the back of the free queue. Called with the
+  // registry locked.
+  void queueFree(uint32_t index, Slot& slot) {
+    slot.nextFree = 0;
+    if (freeCount_ == 0) {
+      freeHead_ = index;
+    } else {
+      slotAt(freeTail_)->nextFree = index;
+    }
+    freeTail_ = index;
+    ++freeCount_;
+  }
+
+  std::mutex registry_;  // registration and the free queue
+  uint32_t fresh_ = 1;   // the next slot never used; slot 0 stays unused
+  // The queue of revoked slots, oldest first, linked through the slots.
+  uint32_t freeHead_ = 0;
+  uint32_t freeTail_ = 0;
+  uint32_t freeCount_ = 0;
   std::vector<std::unique_ptr<Chunk>> owned_;
-  std::array<std::atomic<Chunk*>, kChunkCount> chunks_{};
+  std::atomic<Chunk*> chunks_[kChunkCount] = {};
 };
 
 // The one table of the process; built on first use so that it exists

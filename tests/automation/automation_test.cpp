@@ -293,8 +293,8 @@ TEST(AutomationObjects, ARevokedSlotServesAgainUnderItsNextGeneration) {
   revokeObject(again);
 }
 
-// More registrations than there are slots: the numbers never run out, every
-// number is positive, a slot runs through all its generations, a number
+// More registrations than there are slots: the numbers never run out and
+// every one is positive, a slot runs through all its generations, a number
 // comes back no sooner than the reuse delay allows, and the references held
 // across all that still behave: the live one reaches its object, the
 // revoked one fails, and new ones work.
@@ -305,22 +305,22 @@ TEST(AutomationObjects, NumbersDoNotRunOutAfterMoreRegistrationsThanSlots) {
   revokeObject(oldRef);
 
   auto trivial = std::make_shared<Recorder>();
-  constexpr uint32_t kRegistrations = kSlotCount + kReuseDelay;
-  bool allPositive = true;
+  int badNumbers = 0;
   std::set<uint32_t> generationsOfOldSlot;
   uint32_t firstRepeat = 0;  // revocations before the old number came back
-  for (uint32_t i = 0; i < kRegistrations; ++i) {
+  for (uint32_t i = 0; i < kSlotCount + kReuseDelay; ++i) {
     const ObjRef r = registerObject(trivial);
-    allPositive = allPositive && r > 0 && r != liveRef;
+    badNumbers += r > 0 && r != liveRef ? 0 : 1;
     if (slotOf(r) == slotOf(oldRef)) {
       generationsOfOldSlot.insert(generationOf(r));
       if (r == oldRef && firstRepeat == 0) firstRepeat = i;
     }
     revokeObject(r);
   }
-  EXPECT_TRUE(allPositive);
+  EXPECT_EQ(badNumbers, 0);
   EXPECT_EQ(generationsOfOldSlot.size(), kGenerationCount);
   EXPECT_GE(firstRepeat, kGenerationCount * kReuseDelay);
+  EXPECT_EQ(trivial.use_count(), 1);  // the table holds no revoked object
 
   EXPECT_EQ(invoke(oldRef, 1, {}, nullptr), kErrInvalidReference);
   ASSERT_EQ(invoke(liveRef, 5, {}, nullptr), kOk);
@@ -330,7 +330,6 @@ TEST(AutomationObjects, NumbersDoNotRunOutAfterMoreRegistrationsThanSlots) {
   ASSERT_GT(freshRef, 0);
   ASSERT_EQ(invoke(freshRef, 6, {}, nullptr), kOk);
   EXPECT_EQ(fresh->lastDispid, 6);
-  EXPECT_EQ(trivial.use_count(), 1);  // the table holds no revoked object
   revokeObject(freshRef);
   revokeObject(liveRef);
 }
