@@ -12,7 +12,8 @@
 // the slot (slot 0 is never used, so no reference is 0), the next 7 bits
 // count how often the slot was handed out before, and the sign bit stays
 // clear. A revoked slot is handed out again under its next generation, so
-// the numbers never run out while a stale reference still fails.
+// the numbers never run out while a stale reference still fails (see
+// kReuseDelay for how long a number stays unused).
 //
 // This code is built as its own shared library so that a host program and a
 // library it loads at run time (dlopen) see the same table, as two modules
@@ -103,10 +104,13 @@ inline constexpr uint32_t kGenerationCount = 1u << kGenerationBits;
 inline constexpr uint32_t kSlotCount = 1u << kSlotBits;  // slot 0 unused: one fewer live objects
 // A revoked slot joins the back of a queue of free slots and is handed out
 // again only from its front, and only while at least kReuseDelay other free
-// slots wait behind it. The generation of a slot wraps after
-// kGenerationCount uses, so a number comes back at the earliest after
+// slots wait behind it. A slot's generation wraps after kGenerationCount
+// uses rather than retiring the slot, which would use the numbers up again
+// after 2^31 registrations; so a number comes back, at the earliest, after
 // kGenerationCount x kReuseDelay = 2^23 revocations of other references (as
-// long as fewer than kSlotCount - kReuseDelay objects are live at once).
+// long as fewer than kSlotCount - kReuseDelay objects are live at once), and
+// only a reference kept that long after its object was revoked can reach a
+// newer object.
 inline constexpr uint32_t kReuseDelay = 1u << 16;
 
 // The process-wide reference table. Thread-safe: any number of threads may
@@ -116,7 +120,8 @@ inline constexpr uint32_t kReuseDelay = 1u << 16;
 // a null object or when every slot holds a live object.
 ObjRef registerObject(std::shared_ptr<Dispatch> object);
 // Removes the reference; later calls on it fail, also once its slot serves
-// another object. Unknown and stale references are ignored.
+// another object under a newer generation. Unknown and stale references are
+// ignored.
 void revokeObject(ObjRef ref);
 // The live object behind a reference, or null.
 std::shared_ptr<Dispatch> findObject(ObjRef ref);
