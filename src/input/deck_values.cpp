@@ -254,10 +254,11 @@ const char* sideWords(Side side) {
 
 // "at least -14.7 psi (full vacuum)": the rule a value breaks.
 std::string ruleText(const Limit& limit, float bound, bool metric) {
-  std::string text = std::string(sideWords(limit.side)) + " " + valueText(bound);
+  std::string text = sideWords(limit.side);
+  text.append(" ").append(valueText(bound));
   const std::string_view unit = metric ? limit.unitMetric : limit.unitInch;
-  if (!unit.empty()) text += " " + std::string(unit);
-  if (*limit.reason != '\0') text += " (" + std::string(limit.reason) + ")";
+  if (!unit.empty()) text.append(" ").append(unit);
+  if (*limit.reason != '\0') text.append(" (").append(limit.reason).append(")");
   return text;
 }
 
