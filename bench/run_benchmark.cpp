@@ -30,31 +30,10 @@ std::vector<std::string> deckLines(const fs::path& path) {
   return lines;
 }
 
-// One whole calculation per iteration, export included. The unit is reused,
-// so its report file and message list are emptied between runs.
-void WholeRun(benchmark::State& state, const fs::path& deck) {
-  memhost::Network network;
-  network.setAppDir((kSource / "data").string());
-  memhost::Unit& unit = network.addUnit("BENCH");
-  unit.memoryFile(5).setLines(deckLines(deck));
-  int32_t net = network.ref();
-  int32_t ref = unit.ref();
-  for (auto _ : state) {
-    unit.memoryFile(6).clear();
-    unit.messageList().clear();
-    unit.clearLogs();
-    int32_t isev = 0;
-    rivodo(&net, &ref, &isev);
-    benchmark::DoNotOptimize(isev);
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-
-// Whole runs of one deck from every benchmark thread at once, each thread on
-// its own network and unit, as a host calculates separate networks in
-// parallel. Items per second over all threads is the throughput.
-void ParallelWholeRun(benchmark::State& state) {
-  static const std::vector<std::string> deck = deckLines(kSource / "examples" / "aes-inch.deck");
+// Whole calculations of one deck on one unit, one per iteration, export
+// included. The unit is reused, so its report file, message list and call
+// logs are emptied between runs.
+void runDeck(benchmark::State& state, const std::vector<std::string>& deck) {
   memhost::Network network;
   network.setAppDir((kSource / "data").string());
   memhost::Unit& unit = network.addUnit("BENCH");
@@ -70,6 +49,16 @@ void ParallelWholeRun(benchmark::State& state) {
     benchmark::DoNotOptimize(isev);
   }
   state.SetItemsProcessed(state.iterations());
+}
+
+void WholeRun(benchmark::State& state, const fs::path& deck) { runDeck(state, deckLines(deck)); }
+
+// Whole runs of one deck from every benchmark thread at once, each thread on
+// its own network and unit, as a host calculates separate networks in
+// parallel. Items per second over all threads is the throughput.
+void ParallelWholeRun(benchmark::State& state) {
+  static const std::vector<std::string> deck = deckLines(kSource / "examples" / "aes-inch.deck");
+  runDeck(state, deck);
 }
 
 // The deck reader with its completion (flange database included), on a
