@@ -29,36 +29,9 @@ class Args {
 
   // An argument that already has the expected type is read in place; any
   // other goes through the platform's conversion.
-  int32_t i2(std::size_t i, int16_t& out) const {
-    if (const Variant& a = arg(i); a.type == VarType::I2) {
-      out = a.i2;
-      return kOk;
-    }
-    Variant v;
-    const int32_t st = get(i, VarType::I2, v);
-    if (st >= 0) out = v.i2;
-    return st;
-  }
-  int32_t i4(std::size_t i, int32_t& out) const {
-    if (const Variant& a = arg(i); a.type == VarType::I4) {
-      out = a.i4;
-      return kOk;
-    }
-    Variant v;
-    const int32_t st = get(i, VarType::I4, v);
-    if (st >= 0) out = v.i4;
-    return st;
-  }
-  int32_t r8(std::size_t i, double& out) const {
-    if (const Variant& a = arg(i); a.type == VarType::R8) {
-      out = a.r8;
-      return kOk;
-    }
-    Variant v;
-    const int32_t st = get(i, VarType::R8, v);
-    if (st >= 0) out = v.r8;
-    return st;
-  }
+  int32_t i2(std::size_t i, int16_t& out) const { return scalar(i, VarType::I2, &Variant::i2, out); }
+  int32_t i4(std::size_t i, int32_t& out) const { return scalar(i, VarType::I4, &Variant::i4, out); }
+  int32_t r8(std::size_t i, double& out) const { return scalar(i, VarType::R8, &Variant::r8, out); }
   int32_t text(std::size_t i, std::string& out) const {
     if (const Variant& a = arg(i); a.type == VarType::BStr) {
       out.resize(a.bstr.size());
@@ -78,6 +51,19 @@ class Args {
   int32_t get(std::size_t i, VarType type, Variant& out) const {
     out = arg(i);
     return changeType(out, type);
+  }
+
+  // A number argument: `member` is where a variant of `type` holds it.
+  template <typename T>
+  int32_t scalar(std::size_t i, VarType type, T Variant::*member, T& out) const {
+    if (const Variant& a = arg(i); a.type == type) {
+      out = a.*member;
+      return kOk;
+    }
+    Variant v;
+    const int32_t st = get(i, type, v);
+    if (st >= 0) out = v.*member;
+    return st;
   }
 
   std::span<Variant> args_;
