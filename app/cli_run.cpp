@@ -177,6 +177,7 @@ std::optional<std::vector<std::string>> readDeck(const std::string& path, std::s
   }
   const std::string overLimit = "deck '" + path + "' is over the limit of ";
   const std::string nothingRun = "; nothing was run";
+  const std::string overLineLimit = overLimit + std::to_string(kDeckLineLimit) + " lines" + nothingRun;
   std::vector<std::string> lines;
   std::string line;
   std::vector<char> chunk(kReadChunk);
@@ -199,7 +200,7 @@ std::optional<std::vector<std::string>> readDeck(const std::string& path, std::s
       if (chunk[i] != '\n') {
         line.push_back(chunk[i]);
       } else if (!endLine()) {
-        error = overLimit + std::to_string(kDeckLineLimit) + " lines" + nothingRun;
+        error = overLineLimit;
         return std::nullopt;
       }
     }
@@ -209,7 +210,7 @@ std::optional<std::vector<std::string>> readDeck(const std::string& path, std::s
     return std::nullopt;
   }
   if (!line.empty() && !endLine()) {
-    error = overLimit + std::to_string(kDeckLineLimit) + " lines" + nothingRun;
+    error = overLineLimit;
     return std::nullopt;
   }
   return lines;
@@ -228,6 +229,12 @@ struct ResultsTarget {
   std::filesystem::path path;         // symbolic links followed
   mode_t mode = 0;
 };
+
+// The folder a results file is written in ("." for a bare file name).
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.parent_path();
+  return folder.empty() ? std::filesystem::path(".") : folder;
+}
 
 // Checks the target before the run: its folder exists, is a folder and can
 // be written; an existing target is not a folder.
@@ -260,8 +267,7 @@ std::optional<std::string> prepareResults(const std::string& given, ResultsTarge
     if (::access(target.path.c_str(), W_OK) != 0) return fail(errno);
     return std::nullopt;
   }
-  fs::path folder = target.path.parent_path();
-  if (folder.empty()) folder = ".";
+  const fs::path folder = folderOf(target.path);
   struct stat fst {};
   if (::stat(folder.c_str(), &fst) != 0) return fail(errno);
   if (!S_ISDIR(fst.st_mode)) return fail(ENOTDIR);
@@ -292,8 +298,7 @@ int writeResultsFile(const ResultsTarget& target, const std::string& text) {
     if (::close(fd) != 0 && error == 0) error = errno;
     return error;
   }
-  std::filesystem::path folder = target.path.parent_path();
-  if (folder.empty()) folder = ".";
+  const std::filesystem::path folder = folderOf(target.path);
   std::string temporary = (folder / ("." + target.path.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return errno;
