@@ -6,6 +6,7 @@
 // a channel integral with the tubesheet (N) takes the larger pressure and the
 // larger diameter; other fronts (C, D) take whichever side loads the plate
 // more. A U-tube tubesheet carries the whole bundle and takes F = 1.25.
+// Vacuum loads the plate like a pressure of the same magnitude.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -35,6 +36,9 @@ TubesheetLoad chooseLoad(const State& s) {
   const float shellSideG = D1 + 2.0f * in.CAS;
   const float largerP = in.PDS > in.PDC ? in.PDS : in.PDC;
 
+  // A tubesheet under vacuum is bent by the magnitude of that pressure. The
+  // rules below hold for pressures of 0 and above; where they would take
+  // the root of a vacuum, the magnitudes take their place.
   TubesheetLoad load;
   if (front == "A" || front == "B") {
     load.P = largerP;
@@ -47,6 +51,20 @@ TubesheetLoad chooseLoad(const State& s) {
     load.G = in.GASD;
   } else {
     load.P = in.PDC;
+    load.G = channelSideG;
+  }
+  if (!(load.P < 0.0f)) return load;
+
+  const float shellP = std::fabs(in.PDS);
+  const float channelP = std::fabs(in.PDC);
+  if (front == "A" || front == "B" || front == "N") {
+    // Both sides under vacuum: the deeper vacuum governs.
+    load.P = std::max(channelP, shellP);
+  } else if (in.GASD * std::sqrt(shellP) > channelSideG * std::sqrt(channelP)) {
+    load.P = shellP;
+    load.G = in.GASD;
+  } else {
+    load.P = channelP;
     load.G = channelSideG;
   }
   return load;

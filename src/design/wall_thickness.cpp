@@ -286,19 +286,21 @@ void FINDTH(HOSTIO& io, float TCALC, float& TSTD, float OD, int32_t UC, Text<8>&
     return;
   }
 
+  // A pipe at zero pressure or under vacuum with no corrosion allowance needs
+  // no wall from the formula: it takes the lightest schedule the size is
+  // made in. A missing wall (0) is never a schedule.
+  const bool anyWall = tt <= 0.0f;
   float best = 1000.0f;
   int chosen = 0;
   for (int row = 1; row <= kSchedules; ++row) {
     const float w = SCHTAB(row, column);
     const float minimumWall = kMillTolerance * w;
-    if (minimumWall >= tt && w < best) {
+    if (w > 0.0f && (anyWall || minimumWall >= tt) && w < best) {
       best = w;
       chosen = row;
     }
   }
-  // A missing wall (0) can only qualify for a thickness of 0 or less, which
-  // is no thickness at all.
-  if (chosen == 0 || !(tt > 0.0f)) {
+  if (chosen == 0) {
     reportNoScheduleWall(io, tt);
     raiseFatal(ISEV);
     return;

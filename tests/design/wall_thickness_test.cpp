@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -174,7 +175,15 @@ INSTANTIATE_TEST_SUITE_P(
         ScheduleCase{"Schedule80At24InchIs1218", 0, 1.0f, 24.0f, "SCHE 80 ", 1.218f},
         // Metric: 219.075 mm is the 8.625 in pipe; 7.62 mm = 0.3 in needs
         // SCHE 60 0.406 in (0.355), returned in millimetres.
-        ScheduleCase{"MetricWallInMillimetres", 1, 7.62f, 219.075f, "SCHE 60 ", 0.406f * 25.4f}),
+        ScheduleCase{"MetricWallInMillimetres", 1, 7.62f, 219.075f, "SCHE 60 ", 0.406f * 25.4f},
+        // Zero pressure and no allowance: no wall is needed, the lightest
+        // schedule made in the size is taken. 22 in: STANDARD 0.375; the
+        // empty SCHE 40 entry is no schedule.
+        ScheduleCase{"ZeroThicknessTakesLightestWall", 0, 0.0f, 22.0f, "STANDARD", 0.375f},
+        // Vacuum gives a negative thickness: 20 in, STANDARD 0.375.
+        ScheduleCase{"VacuumTakesLightestWall", 0, -0.011f, 20.0f, "STANDARD", 0.375f},
+        // 8.625 in: SCHE 30 0.277 is the lightest.
+        ScheduleCase{"ZeroThicknessSmallestPipe", 1, 0.0f, 219.075f, "SCHE 30 ", 0.277f * 25.4f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ScheduleErrorCase {
@@ -237,16 +246,16 @@ INSTANTIATE_TEST_SUITE_P(
                           15027,
                           "Dorvane error: Calculated thickness for pipe is too large or too small.  There is no "
                           "value for the standard thickness available.  Thickness used in calculation is  2.100"},
-        // A thickness of 0 would qualify the empty (0) walls.
-        ScheduleErrorCase{"ZeroThickness",
-                          0.0f,
+        // A NaN thickness (no number from the formula) fits no schedule.
+        ScheduleErrorCase{"ThicknessNotANumber",
+                          std::numeric_limits<float>::quiet_NaN(),
                           22.0f,
                           {kFindthOpen, " CALCULATED THICKNESS FOR PIPE IS TOO LARGE OR TOO",
-                           " SMALL - THERE IS NO VALUE FOR THE STD THICKNESS", " AVAILABLE - TCALC SENT TO FINDTH IS  0.000",
+                           " SMALL - THERE IS NO VALUE FOR THE STD THICKNESS", " AVAILABLE - TCALC SENT TO FINDTH IS ******",
                            " " + kStars49},
                           15027,
                           "Dorvane error: Calculated thickness for pipe is too large or too small.  There is no "
-                          "value for the standard thickness available.  Thickness used in calculation is  0.000"}),
+                          "value for the standard thickness available.  Thickness used in calculation is ******"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- report blocks
@@ -426,22 +435,30 @@ TEST(WallThickness, ShellAbove15InchGetsHeatTreatment) {
 
 // ---------------------------------------------------------------- failures
 
-TEST(WallThickness, ZeroPressurePipeStopsWithNoScheduleWall) {
-  ThickFixture f;
-  f.s.inp.PDC = 0.0f;
-  f.s.inp.CAC = 0.0f;
-  f.s.inp.TRPT(5) = 7.0f;
-  ThickCall call = f.channel(23.0f);
-  THICK(f.s, f.rv, call, f.ISEV);
-  EXPECT_EQ(f.ISEV, kIsevFatal);
-  const Lines lines = f.report();
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.front(), kFindthOpen);  // no thickness block ahead of it
-  ASSERT_EQ(f.messages().size(), 1u);
-  EXPECT_EQ(f.messages()[0].number, 15027);
-  EXPECT_FLOAT_EQ(call.ODOUT, 24.0f);  // the pipe's outside diameter stands
-  EXPECT_EQ(f.s.inp.TRPT(5), 7.0f);
-  EXPECT_EQ(f.s.inp.DINS(1), 23.0f);
+// A stainless pipe shell at atmospheric pressure or under vacuum, without
+// corrosion allowance: the formula asks for no wall, and the shell is made of
+// the lightest schedule of its size.
+TEST(WallThickness, PipeWithoutPressureTakesTheLightestSchedule) {
+  for (const float pressure : {0.0f, -14.0f}) {
+    ThickFixture f;
+    f.s.inp.PDS = pressure;
+    f.s.inp.CAS = 0.0f;
+    ThickCall call = f.shell(19.0f);
+    THICK(f.s, f.rv, call, f.ISEV);
+    EXPECT_EQ(f.ISEV, kIsevOk) << pressure;
+    EXPECT_TRUE(f.messages().empty()) << pressure;
+    // 20 in pipe: STANDARD 0.375 is the lightest wall; the bore 19.25 in.
+    EXPECT_FLOAT_EQ(f.s.inp.TRPT(6), 0.375f) << pressure;
+    EXPECT_FLOAT_EQ(f.s.inp.DINS(2), 19.25f) << pressure;
+    EXPECT_FLOAT_EQ(call.ODOUT, 20.0f) << pressure;
+    const Lines lines = f.report();
+    // -14 x 10 / (15000 x 0.85 - 5.6) = -0.01099 in.
+    const std::string calculated = pressure == 0.0f ? " 0.000    " : "-.1099E-01";
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[6], " CALCULATED THICKNESS....: " + calculated + "(BASED ON PIPE  EQUATION)");
+    EXPECT_EQ(lines[7], " STANDARD THICKNESS......: 0.3750");
+    EXPECT_EQ(lines[8], " STANDARD PIPE WITH OD 20.000 INCHES");
+  }
 }
 
 struct ImpossibleCase {
