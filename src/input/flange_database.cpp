@@ -108,6 +108,26 @@ void diameterOutsideBlock(HOSTIO& io, const Text<8>& table, const Text<512>& DBP
   postMessage(io, Msg::DiameterOutsideFlangeFile, kSeverityError, kMessage, {table, shownPath(DBPATH)});
 }
 
+// The S-type bonnet, 4 in larger than a shell the table holds, lies beyond
+// the table: the bonnet, not the shell or channel, is what has no record.
+void bonnetOutsideBlock(HOSTIO& io, int32_t NOMSB, const Text<512>& DBPATH) {
+  static const fmt::Format kRule("(1X,79'-')");
+  static const fmt::Format kLine2("('Dorvane error: The S-type bonnet diameter of ',A,' is outside the range')");
+  static const fmt::Format kLine3("('of the flange selection table stored in the')");
+  static const fmt::Format kLine4("('file ',A80,'.')");
+  static const fmt::Format kLine5("(1X,'       ***** EXECUTION TERMINATED *****')");
+  static const fmt::Format kMessage(
+      "('Dorvane error: The S-type bonnet diameter of ',A,' is outside the range',1X,"
+      "'of the flange selection table stored in the',1X,'file ',A80,'.')");
+  const std::string diameter = std::to_string(NOMSB) + "\"";
+  writeReport(io, kRule);
+  writeReport(io, kLine2, {diameter});
+  writeReport(io, kLine3);
+  writeReport(io, kLine4, {shownPath(DBPATH)});
+  writeReport(io, kLine5);
+  postMessage(io, Msg::DiameterOutsideFlangeFile, kSeverityError, kMessage, {diameter, shownPath(DBPATH)});
+}
+
 // The record's diameter field is not its record number: a damaged or
 // misaligned file. Message 15013 for the shell record, 15014 for the bonnet.
 void corruptRecordBlock(HOSTIO& io, Msg number, int32_t requested, int32_t read, const Text<8>& routineWord,
@@ -247,9 +267,9 @@ void PICKRD(HOSTIO& io, int32_t row, const Text<512>& DBDIR, int32_t M, const Fl
                         rows.GFIDS(row), rows.GFROWS, ISEV);
     } else if (shellInRange) {
       // A bonnet beyond the table would leave flange 5 without data; it
-      // stops the run like a shell beyond the table (which has already said
-      // the same thing when both are out of range).
-      diameterOutsideBlock(io, table, DBPATH);
+      // stops the run like a shell beyond the table (which has already
+      // stopped it when both are out of range).
+      bonnetOutsideBlock(io, NOMSB, DBPATH);
       raiseFatal(ISEV);
     }
   }

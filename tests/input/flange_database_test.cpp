@@ -344,13 +344,24 @@ TEST_F(PickRecords, BonnetDiameterBeyondTheTableStopsTheRunToo) {
   EXPECT_EQ(ISEV, kIsevFatal);
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_EQ(messages()[0].number, 15045);
-  EXPECT_NE(messages()[0].text.find("of the channel  flange"), std::string::npos);
+  EXPECT_EQ(messages()[0].text,
+            "Dorvane error: The S-type bonnet diameter of 88\" is outside the range of the flange selection table "
+            "stored in the file " + shown("150PSI.DAT") + ".");
+  const std::vector<std::string> expected = {
+      " -------------------------------------------------------------------------------",
+      "Dorvane error: The S-type bonnet diameter of 88\" is outside the range",
+      "of the flange selection table stored in the",
+      "file " + shown("150PSI.DAT") + ".",
+      "        ***** EXECUTION TERMINATED *****",
+  };
+  EXPECT_EQ(host.report(), expected);
 
-  // Both beyond: one message, not the same text twice.
+  // Both beyond: one message, the shell's.
   host.unit.messageList().clear();
   ISEV = kIsevOk;
   pick(2, 4, 90, 94, "S");
-  EXPECT_EQ(messages().size(), 1u);
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(messages()[0].text.find("The diameter is outside"), std::string::npos);
 }
 
 // The sample database the project ships: every record the lookup can ask
