@@ -23,4 +23,23 @@ void postMessage(HOSTIO& io, Msg number, int32_t severity, const fmt::Format& fo
   if (io.LHOST) ADDMSG(io, kOriginKernel, io.LINE.view(), static_cast<int32_t>(number), severity);
 }
 
+void reportFatalText(HOSTIO& io, Msg number, std::string_view text) {
+  static const fmt::Format kRule("(1X,79'-')");
+  static const fmt::Format kPiece("(A)");
+  static const fmt::Format kTerminated("(1X,'       ********** EXECUTION TERMINATED **********')");
+  constexpr std::size_t kReportWidth = 80;
+  writeReport(io, kRule);
+  std::string_view rest = text;
+  while (rest.size() > kReportWidth) {
+    std::size_t cut = rest.rfind(' ', kReportWidth);
+    if (cut == std::string_view::npos || cut == 0) cut = kReportWidth;
+    writeReport(io, kPiece, {rest.substr(0, cut)});
+    rest = rest.substr(cut);
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  }
+  writeReport(io, kPiece, {rest});
+  writeReport(io, kTerminated);
+  postMessage(io, number, kSeverityError, kPiece, {text});
+}
+
 }  // namespace dorvane

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "host/record_format.hpp"
@@ -65,6 +66,8 @@ enum class Msg : int32_t {
   ShellPlateStressMissing = 15051,
   WallDesignImpossible = 15052,
   ImpossibleDeckValue = 15053,
+  BaffleSpacingBeyondCentralLength = 15054,
+  TubesTooShortForLayout = 15055,
 };
 
 inline constexpr int32_t kSeverityError = 1;
@@ -79,5 +82,10 @@ void ADDMSG(HOSTIO& io, int32_t IORIG, std::string_view TEXT, int32_t NUMBER, in
 // Formats the message text into LINE and posts it with origin 1.
 void postMessage(HOSTIO& io, Msg number, int32_t severity, const fmt::Format& format,
                  std::initializer_list<fmt::Value> values = {});
+
+// A fatal error whose report block is its own message text: a rule, the text
+// cut at blanks into lines of at most 80 columns, the line that ends the run;
+// then the message with the same text, severity 1. ISEV is the caller's.
+void reportFatalText(HOSTIO& io, Msg number, std::string_view text);
 
 }  // namespace dorvane

@@ -1,12 +1,15 @@
 // The deck's values against the bounds of a real exchanger. Only values
 // that no exchanger can have are refused, and only where the value carries
 // no "not given" meaning: a 0 that a default or a lookup replaces stays
-// accepted. Values that a later check already reports (a shell diameter
+// accepted. A card left out is checked on the defaults it leaves, so that a
+// default is held to the same bounds as a given value; a count is also held
+// to what its report field can print. Values that a later check already reports (a shell diameter
 // below the flange database's minimum, an allowable stress not above 0, a
 // nozzle size whose flange is looked up, a design pressure above the
 // flange classes) are left to that check.
 #include "input/deck_values.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -66,7 +69,19 @@ constexpr Limit kAbsoluteZero{Side::AtLeast, -459.67f, -273.15f, "deg F", "deg C
 constexpr Limit kSteelMelts{Side::AtMost, 2500.0f, (2500.0f - 32.0f) / 1.8f, "deg F", "deg C",
                             "the melting range of steel"};
 constexpr Limit kWholeJoint{Side::AtMost, 1.0f, 1.0f};
-constexpr Limit kTubesInShell{Side::Below, 0.0f, 0.0f, "", "", "the tube holes must fit within the shell bore"};
+constexpr Limit kTubesInShell{Side::AtMost, 0.0f, 0.0f, "", "", "the densest packing of the tubes in the shell"};
+constexpr Limit kTubeHoles{Side::AtMost, 0.0f, 0.0f, "", "", "the number of tube holes"};
+// A nozzle's size is in inches in both unit systems.
+constexpr Limit kChannelBore{Side::AtMost, 0.0f, 0.0f, "in", "in", "the channel inside diameter"};
+constexpr Limit kShellBore{Side::AtMost, 0.0f, 0.0f, "in", "in", "the shell inside diameter"};
+constexpr Limit kKettleBore{Side::AtMost, 0.0f, 0.0f, "in", "in", "the kettle shell inside diameter"};
+constexpr Limit kShorterThanTubes{Side::Below, 0.0f, 0.0f, "in", "mm", "the straight tube length"};
+constexpr Limit kBafflesFit{Side::AtMost, 0.0f, 0.0f};
+// The widest count fields of the report: a count beyond them would print as
+// asterisks.
+constexpr Limit kTwoDigitField{Side::AtMost, 99.0f, 99.0f, "", "", "the most the report's field holds"};
+constexpr Limit kThreeDigitField{Side::AtMost, 999.0f, 999.0f, "", "", "the most the report's field holds"};
+constexpr Limit kFourDigitField{Side::AtMost, 9999.0f, 9999.0f, "", "", "the most the report's field holds"};
 // A wall of half the diameter leaves no bore; the bound is the card's own
 // tube diameter.
 constexpr Limit kBelowHalfTube{Side::Below, 0.0f, 0.0f, "", "", "half the tube outside diameter"};
@@ -90,6 +105,9 @@ struct Rule {
   // A bound taken from another item of the deck, in place of the fixed one.
   float (*bound)(const Cells&) = nullptr;
   Report report = Report::Impossible;
+  // Why the bound stands, where it depends on the deck (in place of the
+  // limit's fixed reason).
+  std::string (*why)(const Cells&, bool metric) = nullptr;
 };
 
 template <int j, int col>
@@ -108,33 +126,72 @@ template <int row, int col>
 DeckValue nozzle(const Cells& c) {
   return c.in.NS(row, col);
 }
-// A nozzle whose flange diameter and length are both given keeps them: its
-// size never reaches the flange table, whose check reports a missing size.
-template <int row>
-bool flangeGiven(const Cells& c) {
-  return c.in.NS(row, 4) > 0.0f && c.in.NS(row, 5) > 0.0f;
-}
 float halfTube(const Cells& c) { return c.in.DTUBE / 2.0f; }
 
-// The tube holes of a baffle or tubesheet, a U-tube's two legs each, must
-// fit within the shell bore: the count times the square of the tube diameter
-// stays below the square of the shell diameter. More tubes leave the
-// baffles and tubesheets a negative weight. Held only for a shell the flange
+// Lengths and diameters in inches, whatever the run's units.
+float inches(const Cells& c, float length) { return c.metric ? length / 25.4f : length; }
+
+// Tube holes in each tubesheet and baffle: a U-tube passes them twice.
+float legs(const Cells& c) { return c.d.TREAR == "U" ? 2.0f : 1.0f; }
+bool hasTubes(const Cells& c) { return c.in.TNUM > 0.0f; }
+float tubeHoles(const Cells& c) { return legs(c) * c.in.TNUM; }
+
+// The tube holes cannot outnumber circles of the tube diameter packed as
+// densely as circles can be, touching in a hexagonal pattern:
+// pi / (2 sqrt 3) x (D/d)**2 of them in a bore D. Real bundles, at a pitch
+// of at least 1.25 d, hold far fewer. Held only for a shell the flange
 // database serves, so that a shell below its minimum diameter is reported
 // as such.
-bool shellHoldsTubes(const Cells& c) {
-  const float inches = c.metric ? c.in.DSHELL / 25.4f : c.in.DSHELL;
-  return c.m.CARDIN(204 - 200) && inches + 0.5f >= static_cast<float>(MINNOM) && c.in.DTUBE > 0.0f;
+bool shellKnown(const Cells& c) {
+  return c.m.CARDIN(204 - 200) && inches(c, c.in.DSHELL) + 0.5f >= static_cast<float>(MINNOM);
 }
+bool shellHoldsTubes(const Cells& c) { return shellKnown(c) && c.in.DTUBE > 0.0f; }
 float tubesFittingTheShell(const Cells& c) {
-  const float legs = c.d.TREAR == "U" ? 2.0f : 1.0f;
-  return c.in.DSHELL * c.in.DSHELL / (legs * (c.in.DTUBE * c.in.DTUBE));
+  constexpr double kDensestPacking = 0.9068996821171089;  // pi / (2 sqrt 3)
+  const double ratio = static_cast<double>(c.in.DSHELL) / static_cast<double>(c.in.DTUBE);
+  return static_cast<float>(kDensestPacking * ratio * ratio / legs(c));
+}
+
+// A nozzle sits on the channel (tube nozzles) or the shell (shell nozzles);
+// a kettle's shell nozzles on the kettle shell. Its size cannot exceed that
+// part's bore. Held only for bores that the diameter checks accept, which
+// report the others.
+bool kettle(const Cells& c) { return c.d.TSHELL == "K"; }
+bool kettleKnown(const Cells& c) { return kettle(c) && shellKnown(c) && c.in.DINS(5) > c.in.DSHELL; }
+bool notKettle(const Cells& c) { return !kettle(c) && shellKnown(c); }
+float channelBore(const Cells& c) { return inches(c, c.in.DSHELL); }
+float shellBore(const Cells& c) { return inches(c, c.in.DSHELL); }
+float kettleBore(const Cells& c) { return inches(c, c.in.DINS(5)); }
+
+// A given baffle spacing lies within the straight tube length (when card
+// 204 gives one).
+bool tubesKnown(const Cells& c) { return c.m.CARDIN(204 - 200); }
+float straightTubeLength(const Cells& c) { return c.in.LE; }
+bool inletSpacingGiven(const Cells& c) { return tubesKnown(c) && c.m.SPCIN > 0.0f; }
+bool centralSpacingGiven(const Cells& c) { return tubesKnown(c) && c.m.SPCCEN > 0.0f; }
+
+// Baffles closer than the smallest spacing in general use (a fifth of the
+// shell's bore, and at least 2 in, 51 mm) cannot be assembled on the tubes:
+// a given count and the spacings around it must fit the straight tube
+// length at that spacing.
+float smallestBaffleSpacing(const Cells& c) {
+  const float floor = c.metric ? 51.0f : 2.0f;
+  return std::max(c.in.DSHELL / 5.0f, floor);
+}
+bool bafflesGiven(const Cells& c) { return tubesKnown(c) && c.in.BNUM > 0.0f; }
+float bafflesFittingTheTubes(const Cells& c) { return c.in.LE / smallestBaffleSpacing(c) - 1.0f; }
+std::string bafflesFitReason(const Cells& c, bool metric) {
+  return "the most baffles that fit the straight tube length at the smallest spacing, " +
+         valueText(smallestBaffleSpacing(c)) + (metric ? " mm" : " in");
 }
 
 // Every checked item, in card order and, within a card, in item order.
 const Rule kRules[] = {
     {204, "straight tube length", [](const Cells& c) -> DeckValue { return c.in.LE; }, kPositive},
     {204, "tube passes", [](const Cells& c) -> DeckValue { return c.in.NTP; }, kAtLeastOne},
+    // Each pass needs tubes of its own.
+    {204, "tube passes", [](const Cells& c) -> DeckValue { return c.in.NTP; }, kTubeHoles, hasTubes, tubeHoles},
+    {204, "tube passes", [](const Cells& c) -> DeckValue { return c.in.NTP; }, kThreeDigitField},
 
     {205, "shell design pressure", [](const Cells& c) -> DeckValue { return c.in.PDS; }, kFullVacuum},
     {205, "channel design pressure", [](const Cells& c) -> DeckValue { return c.in.PDC; }, kFullVacuum},
@@ -183,10 +240,17 @@ const Rule kRules[] = {
     {213, "floating-head flange length", flange<7, 2>, kNotNegative},
     {213, "floating-head flange bolt size", bolt<7>, kNotNegative},
 
-    {216, "tube inlet nozzle size", nozzle<1, 3>, kNotNegative, flangeGiven<1>},
-    {216, "tube outlet nozzle size", nozzle<2, 3>, kNotNegative, flangeGiven<2>},
-    {216, "shell inlet nozzle size", nozzle<3, 3>, kNotNegative, flangeGiven<3>},
-    {216, "shell outlet nozzle size", nozzle<4, 3>, kNotNegative, flangeGiven<4>},
+    // A size of 0 is left to the flange table, which asks for it.
+    {216, "tube inlet nozzle size", nozzle<1, 3>, kNotNegative},
+    {216, "tube inlet nozzle size", nozzle<1, 3>, kChannelBore, shellKnown, channelBore},
+    {216, "tube outlet nozzle size", nozzle<2, 3>, kNotNegative},
+    {216, "tube outlet nozzle size", nozzle<2, 3>, kChannelBore, shellKnown, channelBore},
+    {216, "shell inlet nozzle size", nozzle<3, 3>, kNotNegative},
+    {216, "shell inlet nozzle size", nozzle<3, 3>, kShellBore, notKettle, shellBore},
+    {216, "shell inlet nozzle size", nozzle<3, 3>, kKettleBore, kettleKnown, kettleBore},
+    {216, "shell outlet nozzle size", nozzle<4, 3>, kNotNegative},
+    {216, "shell outlet nozzle size", nozzle<4, 3>, kShellBore, notKettle, shellBore},
+    {216, "shell outlet nozzle size", nozzle<4, 3>, kKettleBore, kettleKnown, kettleBore},
     // A flange diameter or length of 0 sends the nozzle to the standard
     // flange table.
     {217, "tube inlet nozzle flange diameter", nozzle<1, 4>, kNotNegative},
@@ -204,6 +268,7 @@ const Rule kRules[] = {
     {218, "number of shell inlet nozzles", nozzle<3, 1>, kNotNegative},
 
     {219, "number of support lugs", [](const Cells& c) -> DeckValue { return c.d.NLUG; }, kNotNegative},
+    {219, "number of support lugs", [](const Cells& c) -> DeckValue { return c.d.NLUG; }, kTwoDigitField},
 
     {220, "tube outside diameter", [](const Cells& c) -> DeckValue { return c.in.DTUBE; }, kPositive},
     {220, "tube wall", [](const Cells& c) -> DeckValue { return c.in.TWALL; }, kPositive},
@@ -213,20 +278,35 @@ const Rule kRules[] = {
     {220, "number of tubes", [](const Cells& c) -> DeckValue { return c.in.TNUM; }, kNotNegative},
     {220, "number of tubes", [](const Cells& c) -> DeckValue { return c.in.TNUM; }, kTubesInShell, shellHoldsTubes,
      tubesFittingTheShell},
+    {220, "number of tubes", [](const Cells& c) -> DeckValue { return c.in.TNUM; }, kFourDigitField},
     // 0 baffles: the count follows from the spacing.
     {220, "number of baffles", [](const Cells& c) -> DeckValue { return c.in.BNUM; }, kNotNegative},
+    {220, "number of baffles", [](const Cells& c) -> DeckValue { return c.in.BNUM; }, kBafflesFit, bafflesGiven,
+     bafflesFittingTheTubes, Report::Impossible, bafflesFitReason},
+    {220, "number of baffles", [](const Cells& c) -> DeckValue { return c.in.BNUM; }, kFourDigitField},
     {220, "coupling outside diameter", [](const Cells& c) -> DeckValue { return c.in.COD; }, kNotNegative},
 
     // 0 spacing: worked out from the nozzles and the unsupported span.
     {221, "inlet baffle spacing", [](const Cells& c) -> DeckValue { return c.m.SPCIN; }, kNotNegative},
+    {221, "inlet baffle spacing", [](const Cells& c) -> DeckValue { return c.m.SPCIN; }, kShorterThanTubes,
+     inletSpacingGiven, straightTubeLength},
     {221, "central baffle spacing", [](const Cells& c) -> DeckValue { return c.m.SPCCEN; }, kNotNegative},
+    {221, "central baffle spacing", [](const Cells& c) -> DeckValue { return c.m.SPCCEN; }, kShorterThanTubes,
+     centralSpacingGiven, straightTubeLength},
 
     {224, "number of shells per unit", [](const Cells& c) -> DeckValue { return c.in.NSUNIT; }, kAtLeastOne},
+    {224, "number of shells per unit", [](const Cells& c) -> DeckValue { return c.in.NSUNIT; }, kTwoDigitField},
     {224, "number of units", [](const Cells& c) -> DeckValue { return c.in.NUNIT; }, kAtLeastOne},
+    {224, "number of units", [](const Cells& c) -> DeckValue { return c.in.NUNIT; }, kTwoDigitField},
     {224, "number of shells per stack", [](const Cells& c) -> DeckValue { return c.in.NSTAK; }, kAtLeastOne},
+    {224, "number of shells per stack", [](const Cells& c) -> DeckValue { return c.in.NSTAK; }, kTwoDigitField},
     {224, "total number of shells", [](const Cells& c) -> DeckValue { return c.in.NSHEL; }, kAtLeastOne},
+    {224, "total number of shells", [](const Cells& c) -> DeckValue { return c.in.NSHEL; }, kTwoDigitField},
 
-    {226, "third shell nozzle size", nozzle<5, 3>, kNotNegative, flangeGiven<5>},
+    // The third shell nozzle is a kettle's; on other shells the card is
+    // read and left unused.
+    {226, "third shell nozzle size", nozzle<5, 3>, kNotNegative},
+    {226, "third shell nozzle size", nozzle<5, 3>, kKettleBore, kettleKnown, kettleBore},
     {227, "third shell nozzle flange diameter", nozzle<5, 4>, kNotNegative},
     {227, "third shell nozzle flange length", nozzle<5, 5>, kNotNegative},
 };
@@ -253,38 +333,44 @@ const char* sideWords(Side side) {
 }
 
 // "at least -14.7 psi (full vacuum)": the rule a value breaks.
-std::string ruleText(const Limit& limit, float bound, bool metric) {
+std::string ruleText(const Limit& limit, float bound, bool metric, const std::string& reason) {
   std::string text = sideWords(limit.side);
   text.append(" ").append(valueText(bound));
   const std::string_view unit = metric ? limit.unitMetric : limit.unitInch;
   if (!unit.empty()) text.append(" ").append(unit);
-  if (*limit.reason != '\0') text.append(" (").append(limit.reason).append(")");
+  if (!reason.empty()) text.append(" (").append(reason).append(")");
   return text;
 }
 
-// The report line is the message text, cut at blanks into lines of at most
-// 80 columns.
-constexpr std::size_t kReportWidth = 80;
-
-void impossibleValueBlock(HOSTIO& io, int32_t card, std::string_view item, const std::string& value,
-                          const std::string& rule) {
-  static const fmt::Format kRule("(1X,79'-')");
-  static const fmt::Format kText("('Dorvane error: Card ',I3,1X,A,' is ',A,'; it must be ',A,'.')");
-  static const fmt::Format kPiece("(A)");
-  static const fmt::Format kTerminated("(1X,'       ********** EXECUTION TERMINATED **********')");
-  const std::string text = fmt::render(kText, {card, item, value, rule});
-  writeReport(io, kRule);
-  std::string_view rest = text;
-  while (rest.size() > kReportWidth) {
-    std::size_t cut = rest.rfind(' ', kReportWidth);
-    if (cut == std::string_view::npos || cut == 0) cut = kReportWidth;
-    writeReport(io, kPiece, {rest.substr(0, cut)});
-    rest = rest.substr(cut);
-    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+// Cards whose absence leaves defaults in their cells. The cells of the other
+// cards hold nothing a run uses unless the card is read.
+bool hasDefaults(int32_t card) {
+  switch (card) {
+    case 205:
+    case 206:
+    case 218:
+    case 220:
+    case 221:
+    case 224:
+      return true;
+    default:
+      return false;
   }
-  writeReport(io, kPiece, {rest});
-  writeReport(io, kTerminated);
-  postMessage(io, Msg::ImpossibleDeckValue, kSeverityError, kText, {card, item, value, rule});
+}
+
+// "Card 220 number of tubes is 2000; it must be ..." for a value the deck
+// gave, "Card 220 number of tubes was not given; its default 500 must be ..."
+// for a default.
+std::string impossibleValueText(int32_t card, std::string_view item, bool given, const std::string& value,
+                                const std::string& rule) {
+  static const fmt::Format kCard("('Dorvane error: Card ',I3,1X,A)");
+  std::string text = fmt::render(kCard, {card, item});
+  if (given) {
+    text.append(" is ").append(value).append("; it must be ");
+  } else {
+    text.append(" was not given; its default ").append(value).append(" must be ");
+  }
+  return text.append(rule).append(".");
 }
 
 std::string trimLeft(std::string s) {
@@ -334,9 +420,8 @@ bool checkValues(State& s, const RunValues& rv, int32_t& ISEV) {
   const Cells cells{s.inp, m, s.dflt, rv, metric};
 
   for (const Rule& rule : kRules) {
-    // Only the values of cards read: an absent card's cells hold its
-    // default, or nothing a run uses.
-    if (!m.CARDIN(rule.card - 200)) continue;
+    const bool given = m.CARDIN(rule.card - 200);
+    if (!given && !hasDefaults(rule.card)) continue;
     if (rule.applies != nullptr && !rule.applies(cells)) continue;
     const DeckValue value = rule.value(cells);
     const float bound = rule.bound != nullptr ? rule.bound(cells) : metric ? rule.limit.metric : rule.limit.inch;
@@ -347,7 +432,10 @@ bool checkValues(State& s, const RunValues& rv, int32_t& ISEV) {
       const std::string most = valueText(kMaxExtraNozzles);
       reportInvalidValue(s.io, "218", count + " (AT MOST " + most + ")", count + " (at most " + most + ")");
     } else {
-      impossibleValueBlock(s.io, rule.card, rule.item, value.text(), ruleText(rule.limit, bound, metric));
+      const std::string reason = rule.why != nullptr ? rule.why(cells, metric) : std::string(rule.limit.reason);
+      reportFatalText(s.io, Msg::ImpossibleDeckValue,
+                      impossibleValueText(rule.card, rule.item, given, value.text(),
+                                          ruleText(rule.limit, bound, metric, reason)));
     }
     raiseFatal(ISEV);
     return false;

@@ -25,11 +25,14 @@ using memhost::Message;
 const std::string kRule = " " + std::string(79, '-');
 const std::string kTerminated = "        ********** EXECUTION TERMINATED **********";
 
-// The example deck with each of `cards` in place of the line of the same
-// card number; a card the example lacks, or a card given a second time, goes
-// before card 299.
-Lines exampleWith(const std::string& example, const Lines& cards) {
+// The example deck without the cards numbered in `dropped`, and with each of
+// `cards` in place of the line of the same card number; a card the example
+// lacks, or a card given a second time, goes before card 299.
+Lines exampleWith(const std::string& example, const Lines& cards, const Lines& dropped = {}) {
   Lines deck = testing::readDeckLines(example + ".deck");
+  for (const std::string& number : dropped) {
+    std::erase_if(deck, [&](const std::string& l) { return l.rfind(number, 0) == 0; });
+  }
   std::set<std::string> replaced;
   for (const std::string& card : cards) {
     const std::string number = card.substr(0, 3);
@@ -61,6 +64,7 @@ struct RefusedCase {
   const char* example;
   Lines cards;
   std::string text;  // the message, which is also the report text
+  Lines dropped = {};  // cards taken out of the example
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.cards.front(); }
@@ -71,7 +75,7 @@ class RefusedValue : public ::testing::TestWithParam<RefusedCase> {};
 // one message is 15053, and the report text, joined again, is the message.
 TEST_P(RefusedValue, EndsTheRunWithItsCardItemValueAndRule) {
   const RefusedCase& c = GetParam();
-  const testing::RunOutput out = run(exampleWith(c.example, c.cards));
+  const testing::RunOutput out = run(exampleWith(c.example, c.cards, c.dropped));
   EXPECT_EQ(out.isev, 5);
   ASSERT_EQ(out.messages, (std::vector<Message>{Message{c.text, 15053, 1, 1}}));
 
@@ -161,28 +165,113 @@ INSTANTIATE_TEST_SUITE_P(
                     "diameter)."},
         RefusedCase{"aes-inch", {"220,0.75,0,0.083,-380,0,1.75"},
                     "Dorvane error: Card 220 number of tubes is -380; it must be at least 0."},
-        // The holes of 2000 tubes of 0.75 in take 2000 x 0.5625 sq in of a
-        // 25 in bore's 625: at most 625 / 0.5625 = 1111.1 tubes fit.
-        RefusedCase{"aes-inch", {"220,0.75,0,0.083,2000,0,1.75"},
-                    "Dorvane error: Card 220 number of tubes is 2000; it must be less than 1111.111 (the tube holes "
-                    "must fit within the shell bore)."},
-        // A U-tube passes each tubesheet and baffle twice: 23.25**2 / (2 x
-        // 0.5625) = 480.5 tubes.
+        // Circles of 0.75 in packed as densely as circles pack, touching in
+        // a hexagonal pattern, number pi / (2 sqrt 3) x (25 / 0.75)**2 =
+        // 1007.67 in a 25 in bore.
+        RefusedCase{"aes-inch", {"220,0.75,0,0.083,1110,0,1.75"},
+                    "Dorvane error: Card 220 number of tubes is 1110; it must be at most 1007.666 (the densest "
+                    "packing of the tubes in the shell)."},
+        // A U-tube passes each tubesheet and baffle twice: 0.9069 x (23.25 /
+        // 0.75)**2 / 2 = 435.77 tubes.
         RefusedCase{"beu-inch", {"220,0.75,0,0.083,700,0,1.75"},
-                    "Dorvane error: Card 220 number of tubes is 700; it must be less than 480.5 (the tube holes must "
-                    "fit within the shell bore)."},
+                    "Dorvane error: Card 220 number of tubes is 700; it must be at most 435.7653 (the densest "
+                    "packing of the tubes in the shell)."},
+        // Without card 220 its default count is held to the same bound: 0.9069
+        // x (10 / 0.75)**2 / 2 = 80.6 U-tubes in a 10 in shell.
+        RefusedCase{"beu-inch", {"204,10,240,4"},
+                    "Dorvane error: Card 220 number of tubes was not given; its default 500 must be at most 80.6133 "
+                    "(the densest packing of the tubes in the shell).",
+                    {"220"}},
+        // Metric: 0.9069 x (610 / 19.05)**2 = 929.88 tubes.
+        RefusedCase{"bem-metric", {"220,19.05,0,2.11,1000,0,1.75"},
+                    "Dorvane error: Card 220 number of tubes is 1000; it must be at most 929.8845 (the densest "
+                    "packing of the tubes in the shell)."},
+        // 0.9069 x (80 / 0.5)**2 = 23216 tubes would fit; the report's
+        // four-digit field holds 9999.
+        RefusedCase{"aes-inch", {"204,80,192,2", "220,0.5,0,0.049,10000,0,1.75"},
+                    "Dorvane error: Card 220 number of tubes is 10000; it must be at most 9999 (the most the report's "
+                    "field holds)."},
+        // Each pass needs tubes of its own; 200 U-tubes make 400 holes.
+        RefusedCase{"aes-inch", {"204,25,192,1000"},
+                    "Dorvane error: Card 204 tube passes is 1000; it must be at most 380 (the number of tube "
+                    "holes)."},
+        RefusedCase{"beu-inch", {"204,23.25,240,401", "220,0.75,0,0.083,200,0,1.75"},
+                    "Dorvane error: Card 204 tube passes is 401; it must be at most 400 (the number of tube "
+                    "holes)."},
+        // Without tubes the passes are held to their report field.
+        RefusedCase{"aes-inch", {"204,25,192,2147483647", "220,0.75,0,0.083,0,0,1.75"},
+                    "Dorvane error: Card 204 tube passes is 2147483647; it must be at most 999 (the most the "
+                    "report's field holds)."},
         RefusedCase{"aes-inch", {"220,0.75,0,0.083,380,-3,1.75"},
                     "Dorvane error: Card 220 number of baffles is -3; it must be at least 0."},
+        // The smallest spacing in general use in a 25 in shell is 25 / 5 = 5
+        // in: (count + 1) x 5 in must fit the 192 in tubes.
+        RefusedCase{"aes-inch", {"220,0.75,0,0.083,380,400,1.75"},
+                    "Dorvane error: Card 220 number of baffles is 400; it must be at most 37.4 (the most baffles "
+                    "that fit the straight tube length at the smallest spacing, 5 in)."},
+        // A 10 in shell: the spacing is at least 2 in, not 10 / 5.
+        RefusedCase{"aes-inch", {"204,10,60,2", "220,0.75,0,0.083,50,30,1.75"},
+                    "Dorvane error: Card 220 number of baffles is 30; it must be at most 29 (the most baffles that "
+                    "fit the straight tube length at the smallest spacing, 2 in)."},
+        // Metric: 610 / 5 = 122 mm; 4880 / 122 - 1 = 39.
+        RefusedCase{"bem-metric", {"220,19.05,0,2.11,300,400,1.75"},
+                    "Dorvane error: Card 220 number of baffles is 400; it must be at most 39 (the most baffles that "
+                    "fit the straight tube length at the smallest spacing, 122 mm)."},
+        // 200000 in tubes hold 39999 baffles; the report's field holds 9999.
+        RefusedCase{"aes-inch", {"204,25,200000,2", "220,0.75,0,0.083,380,10000,1.75"},
+                    "Dorvane error: Card 220 number of baffles is 10000; it must be at most 9999 (the most the "
+                    "report's field holds)."},
         RefusedCase{"aes-inch", {"220,0.75,0,0.083,380,0,-1.75"},
                     "Dorvane error: Card 220 coupling outside diameter is -1.75; it must be at least 0."},
         RefusedCase{"aes-inch", {"221,-6,12,0"},
                     "Dorvane error: Card 221 inlet baffle spacing is -6; it must be at least 0."},
         RefusedCase{"aes-inch", {"221,0,-12,0"},
                     "Dorvane error: Card 221 central baffle spacing is -12; it must be at least 0."},
+        RefusedCase{"akt-inch", {"221,0,1000,0"},
+                    "Dorvane error: Card 221 central baffle spacing is 1000; it must be less than 240 in (the "
+                    "straight tube length)."},
+        RefusedCase{"aes-inch", {"221,192,12,0"},
+                    "Dorvane error: Card 221 inlet baffle spacing is 192; it must be less than 192 in (the straight "
+                    "tube length)."},
+        RefusedCase{"bem-metric", {"221,0,4880,0"},
+                    "Dorvane error: Card 221 central baffle spacing is 4880; it must be less than 4880 mm (the "
+                    "straight tube length)."},
         RefusedCase{"aes-inch", {"224,0,1,1,1"},
                     "Dorvane error: Card 224 number of shells per unit is 0; it must be at least 1."},
         RefusedCase{"aes-inch", {"224,1,1,1,-1"},
                     "Dorvane error: Card 224 total number of shells is -1; it must be at least 1."},
+        RefusedCase{"aes-inch", {"224,100,1,1,100"},
+                    "Dorvane error: Card 224 number of shells per unit is 100; it must be at most 99 (the most the "
+                    "report's field holds)."},
+        RefusedCase{"aes-inch", {"224,1,1,1,100"},
+                    "Dorvane error: Card 224 total number of shells is 100; it must be at most 99 (the most the "
+                    "report's field holds)."},
+        RefusedCase{"bem-vertical", {"219,1,1,100"},
+                    "Dorvane error: Card 219 number of support lugs is 100; it must be at most 99 (the most the "
+                    "report's field holds)."},
+        // A nozzle cannot be wider than the bore of the part it sits on: the
+        // channel for tube nozzles, the shell for shell nozzles, the kettle
+        // shell for a kettle's shell nozzles.
+        RefusedCase{"aes-inch", {"204,8,192,2", "216,24,24,24,24,0,180,0,180", "220,0.75,0,0.083,80,0,1.75"},
+                    "Dorvane error: Card 216 tube inlet nozzle size is 24; it must be at most 8 in (the channel "
+                    "inside diameter)."},
+        RefusedCase{"bem-vertical", {"216,4,4,24,4,0,180,0,180"},
+                    "Dorvane error: Card 216 shell inlet nozzle size is 24; it must be at most 19.25 in (the shell "
+                    "inside diameter)."},
+        RefusedCase{"akt-inch", {"216,8,8,6,50,0,180,180,0"},
+                    "Dorvane error: Card 216 shell outlet nozzle size is 50; it must be at most 48 in (the kettle "
+                    "shell inside diameter)."},
+        RefusedCase{"akt-inch", {"226,50,0,36"},
+                    "Dorvane error: Card 226 third shell nozzle size is 50; it must be at most 48 in (the kettle "
+                    "shell inside diameter)."},
+        // Nozzle sizes are inches in a metric run too: 610 mm is 24.016 in.
+        RefusedCase{"bem-metric", {"216,6,6,25,6,0,180,0,180"},
+                    "Dorvane error: Card 216 shell inlet nozzle size is 25; it must be at most 24.01575 in (the shell "
+                    "inside diameter)."},
+        // A stub end takes no flange from the table: its size is checked
+        // here.
+        RefusedCase{"aes-inch", {"215,300#,150#,STUB,RF", "216,-6,6,8,8,0,180,0,180"},
+                    "Dorvane error: Card 216 tube inlet nozzle size is -6; it must be at least 0."},
         RefusedCase{"aes-inch", {"226,-4,180,20", "227,10,3"},
                     "Dorvane error: Card 226 third shell nozzle size is -4; it must be at least 0."},
         RefusedCase{"aes-inch", {"227,10,-3"},
@@ -247,7 +336,15 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"zero nozzle flanges take the standard ones", "aes-inch", {"217,0,0,0,0,0,0,0,0"}},
         AcceptedCase{"an orientation below 0", "aes-inch", {"216,6,6,8,8,-90,180,0,180"}},
         AcceptedCase{"metric shell at full vacuum and temperature limits", "bem-metric",
-                     {"205,-1.0335,12,3,3,-273.15,1371.1,0,0,0"}}),
+                     {"205,-1.0335,12,3,3,-273.15,1371.1,0,0,0"}},
+        // Just below the densest packing, 1007.67 in a 25 in bore.
+        AcceptedCase{"tubes just below the densest packing", "aes-inch", {"220,0.75,0,0.083,1007,0,1.75"}},
+        AcceptedCase{"nozzles as wide as the shell", "aes-inch",
+                     {"204,8,192,2", "216,8,8,8,8,0,180,0,180", "220,0.75,0,0.083,80,0,1.75"}},
+        // (37 + 1) x 5 in = 190 in of the 192 in tubes.
+        AcceptedCase{"as many baffles as fit", "aes-inch", {"220,0.75,0,0.083,380,37,1.75"}},
+        AcceptedCase{"as many passes as tube holes", "beu-inch", {"204,23.25,240,8", "220,0.75,0,0.083,4,0,1.75"}},
+        AcceptedCase{"99 shells", "aes-inch", {"224,99,1,1,99"}}),
     [](const auto& info) {
       std::string name = info.param.name;
       for (char& ch : name) {
@@ -265,16 +362,13 @@ TEST(DeckValues, SmallShellIsLeftToTheDiameterCheck) {
   EXPECT_FALSE(hasMessage(out, 15053));
 }
 
-// A nozzle size not above 0 whose flange is looked up stays the flange
-// table's missing size.
-TEST(DeckValues, NozzleSizeWithoutItsFlangeIsLeftToTheFlangeTable) {
-  for (const char* card : {"216,-6,6,8,8,0,180,0,180", "216,0,6,8,8,0,180,0,180"}) {
-    SCOPED_TRACE(card);
-    const testing::RunOutput out = run(exampleWith("aes-inch", {card}));
-    EXPECT_EQ(out.isev, 5);
-    EXPECT_TRUE(hasMessage(out, 15032));
-    EXPECT_FALSE(hasMessage(out, 15053));
-  }
+// A nozzle size of 0 whose flange is looked up stays the flange table's
+// missing size.
+TEST(DeckValues, NozzleSizeNotGivenIsLeftToTheFlangeTable) {
+  const testing::RunOutput out = run(exampleWith("aes-inch", {"216,0,6,8,8,0,180,0,180"}));
+  EXPECT_EQ(out.isev, 5);
+  EXPECT_TRUE(hasMessage(out, 15032));
+  EXPECT_FALSE(hasMessage(out, 15053));
 }
 
 // ---------------------------------------------------------------------------
