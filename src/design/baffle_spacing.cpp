@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "design/design.hpp"
+#include "design/layout_checks.hpp"
 #include "host/file_io.hpp"
 #include "host/messages.hpp"
 #include "host/record_format.hpp"
@@ -22,9 +24,9 @@ namespace {
 
 constexpr float kMmPerInch = 25.4f;
 constexpr int kMaxPasses = 20;
-// Above this a quotient no longer names a baffle count that a 32-bit integer
-// (and the report's seven-digit field) can hold.
-constexpr float kMaxSpacings = 2.0e9f;
+// The most central spacings whose baffle count (one more) the table's
+// seven-digit field can print.
+constexpr float kMaxSpacings = 9999998.0f;
 
 // Unit-dependent lengths of the check (run units).
 struct BaffleLengths {
@@ -94,6 +96,44 @@ void reportNoConvergence(HOSTIO& io, int32_t& ISEV) {
       "'Calculations terminated in routine BXPASS.')");
   writeReport(io, kBlock);
   postMessage(io, Msg::BaffleSpacingNoConvergence, kSeverityError, kMessage);
+  raiseFatal(ISEV);
+}
+
+const char* unitWord(int32_t UC) { return UC == 1 ? " mm" : " in"; }
+
+// A central spacing given in the input that the central baffled length
+// cannot hold even once: no baffle layout has that spacing.
+void reportSpacingBeyondCentralLength(HOSTIO& io, float SPCCEN, float CL, int32_t UC, int32_t& ISEV) {
+  const std::string text = "Dorvane error: The specified central baffle spacing of " + fmt::valueText(SPCCEN) +
+                           unitWord(UC) + " is longer than the central baffled length of " + fmt::valueText(CL) +
+                           unitWord(UC) + " that the end spacings leave.";
+  reportFatalText(io, Msg::BaffleSpacingBeyondCentralLength, text);
+  raiseFatal(ISEV);
+}
+
+// A central spacing given in the input so short that its baffles outnumber
+// what the report can print.
+void reportSpacingTooShortForCount(HOSTIO& io, float SPCCEN, float CL, int32_t UC, int32_t& ISEV) {
+  const std::string text = "Dorvane error: The specified central baffle spacing of " + fmt::valueText(SPCCEN) +
+                           unitWord(UC) + " would put more than " + fmt::valueText(kMaxSpacings + 1.0f) +
+                           " baffles, the most the report's field holds, in the central baffled length of " +
+                           fmt::valueText(CL) + unitWord(UC) + ".";
+  reportFatalText(io, Msg::BaffleSpacingBeyondCentralLength, text);
+  raiseFatal(ISEV);
+}
+
+// A central spacing given in the input from which no narrowing within the
+// passes brings the unsupported tube span within the maximum: the span of
+// the end spacings plus one central spacing, or of two central spacings,
+// stays too long.
+void reportSpacingSpanTooLong(HOSTIO& io, const BaffleIteration& it, int32_t& ISEV) {
+  const float ends = std::max({it.XI, it.XM, it.XO});
+  const std::string text = "Dorvane error: The specified central baffle spacing of " + fmt::valueText(it.SPCCEN) +
+                           unitWord(it.UC) + " cannot be narrowed to keep the unsupported tube span within the " +
+                           "maximum of " + fmt::valueText(it.MUS) + unitWord(it.UC) +
+                           " for the tube diameter: with end spacings up to " + fmt::valueText(ends) +
+                           unitWord(it.UC) + " the span stays at " + fmt::valueText(it.SPAN) + unitWord(it.UC) + ".";
+  reportFatalText(io, Msg::BaffleSpacingSpanTooLong, text);
   raiseFatal(ISEV);
 }
 
@@ -186,24 +226,34 @@ bool CHKMUS(float DTUBE, double XC, float XI, float XM, float XO, float& MUS, fl
 }
 
 void BXPASS(HOSTIO& io, BaffleIteration& it, int32_t& ISEV) {
+  const bool spacingGiven = it.SPCCEN > 0.0f;
   it.XC = it.SPCCEN;
-  if (!(it.SPCCEN > 0.0f)) {
+  if (!spacingGiven) {
     // Divided in double like every later spacing: a single-precision quotient
     // can come out a hair long, so that the central length then holds one
     // spacing fewer and the count falls one short of the given baffles.
     it.XC = it.BNUM > 1.0f ? static_cast<double>(it.CL) / (it.BNUM - 1.0f) : it.CL;
+    // A count below two baffles starts from the whole central length.
+    it.XC = std::min(it.XC, static_cast<double>(it.CL));
   }
   // A central length that is not positive holds no spacing at all.
   if (!(it.CL > 0.0f)) {
     reportNoConvergence(io, ISEV);
     return;
   }
+  if (spacingGiven && it.SPCCEN > it.CL) {
+    reportSpacingBeyondCentralLength(io, it.SPCCEN, it.CL, it.UC, ISEV);
+    return;
+  }
 
   bool accepted = false;
   for (int pass = 1; pass <= kMaxPasses; ++pass) {
     const auto quotient = static_cast<float>(it.CL / it.XC);
-    // Fewer than one whole spacing (a central length shorter than the
-    // starting spacing) leaves no finite spacing to widen to.
+    if (spacingGiven && quotient > kMaxSpacings) {
+      reportSpacingTooShortForCount(io, it.SPCCEN, it.CL, it.UC, ISEV);
+      return;
+    }
+    // Fewer than one whole spacing leaves no finite spacing to widen to.
     if (!(quotient >= 1.0f) || quotient > kMaxSpacings) {
       reportNoConvergence(io, ISEV);
       return;
@@ -220,7 +270,12 @@ void BXPASS(HOSTIO& io, BaffleIteration& it, int32_t& ISEV) {
     // One spacing more: the next count up, with a narrower spacing.
     it.XC = static_cast<double>(it.CL) / (n + 1);
   }
-  if (!accepted) reportNoConvergence(io, ISEV);
+  if (accepted) return;
+  if (spacingGiven) {
+    reportSpacingSpanTooLong(io, it, ISEV);
+  } else {
+    reportNoConvergence(io, ISEV);
+  }
 }
 
 void BAFWRT(HOSTIO& io, ResultBlock& RES, const BaffleTable& t) {
@@ -337,6 +392,11 @@ void BAFCHK(State& s, RunValues& rv, int32_t& ISEV) {
     // A divided-flow shell is two halves, each baffled on its own.
     it.CL = dividedFlow ? rv.BETL / 2.0f : rv.BETL;
     it.UC = UC;
+    // End spacings that take the whole bundle leave no room for a baffle.
+    if (!(it.CL > 0.0f)) {
+      reportTubesTooShort(s, "central baffled length", it.CL, ISEV);
+      return;
+    }
     BXPASS(s.io, it, ISEV);
     if (ISEV > 4) return;
     XC = it.XC;

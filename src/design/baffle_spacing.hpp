@@ -55,8 +55,11 @@ struct BaffleIteration {
 // Widens the central spacing until the central length holds a whole number
 // of spacings, the baffle count obeys the odd/even rule and the span is
 // within the maximum; at most 20 passes. No convergence (or a central length
-// that holds no whole spacing) writes the convergence error block, posts
-// message 15040 and sets ISEV to 5.
+// that is not positive) writes the convergence error block, posts message
+// 15040 and sets ISEV to 5. A central spacing given in the input that is
+// longer than the central length, or so short that the baffles outnumber the
+// report's count field, ends the run with message 15054 instead; one from
+// which the passes find no span within the maximum, with message 15056.
 void BXPASS(HOSTIO& io, BaffleIteration& it, int32_t& ISEV);
 
 // The values of the BAFFLE SPACING CHECK table.

@@ -65,6 +65,12 @@ void CALCS(State& s, RunValues& rv);
 // MAINSV.LDIM1/LDIM2); warns moves beyond the limits and saddles it cannot
 // place (ISEV 3). A kettle with rear head S is fatal (ISEV 5).
 void DIMCHK(State& s, int32_t& ISEV);
+// The lengths the dimension summary reports that grow with the tubes (the
+// dimensions of the elevation view, the bundle-pull distance, the saddle
+// positions): the first that is not above 0 (a dimension of the elevation
+// view: below 0) ends the run with message 15055, which names it and the
+// straight tube length.
+void LENCHK(State& s, int32_t& ISEV);
 // Component weights W(8..29), shipping weight SWT and full-of-water weight
 // WWT; copies W into the result block and writes "COMPONENT WEIGHTS".
 void WEIGHT(State& s, RunValues& rv, int32_t& ISEV);

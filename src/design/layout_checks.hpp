@@ -15,4 +15,10 @@ namespace dorvane {
 // built, and the run status becomes 3. `routine` names the layout routine.
 void warnNegativeSegments(State& s, std::string_view routine, int32_t& ISEV);
 
+// A length of the layout (`dimension`, in plain words, and its value in the
+// run's units) that comes out not above 0: the straight tube length is too
+// short for the unit. Writes the error block, posts message 15055 and sets
+// ISEV to 5.
+void reportTubesTooShort(State& s, std::string_view dimension, float value, int32_t& ISEV);
+
 }  // namespace dorvane

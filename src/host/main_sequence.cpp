@@ -204,6 +204,8 @@ void CALMAIN(State& s, int32_t& ISEV) {
     if (fatal(ISEV)) return;
     SUPCHK(s, rv);
   }
+  LENCHK(s, ISEV);
+  if (fatal(ISEV)) return;
 
   // Final thicknesses: only components that received a thickness.
   for (int k = 1; k <= 8; ++k) {

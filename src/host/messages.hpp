@@ -68,6 +68,7 @@ enum class Msg : int32_t {
   ImpossibleDeckValue = 15053,
   BaffleSpacingBeyondCentralLength = 15054,
   TubesTooShortForLayout = 15055,
+  BaffleSpacingSpanTooLong = 15056,
 };
 
 inline constexpr int32_t kSeverityError = 1;

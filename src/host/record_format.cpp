@@ -907,4 +907,40 @@ bool read(std::string_view record, const Format& format, std::initializer_list<T
   return true;
 }
 
+namespace {
+
+std::string trimLeft(std::string s) {
+  const std::size_t first = s.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : s.substr(first);
+}
+
+// Drops the zeros after the last significant digit of a fixed-form number,
+// and the point when no decimal is left.
+std::string dropTrailingZeros(std::string s) {
+  if (s.find('.') == std::string::npos) return s;
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+std::string valueText(int32_t value) { return trimLeft(fmt::renderI(value, 11)); }
+
+std::string valueText(float value) {
+  constexpr int kDigits = 7;  // what a 4-byte real holds
+  const double x = value;
+  const double magnitude = std::fabs(x);
+  if (x == 0.0) return "0";
+  if (!(magnitude >= 0.001 && magnitude < 1.0e7)) {
+    const std::string e = trimLeft(fmt::renderE(x, 20, kDigits));
+    const std::size_t mark = e.find('E');
+    if (mark == std::string::npos) return e;  // no number: the asterisks of the field
+    return dropTrailingZeros(e.substr(0, mark)) + e.substr(mark);
+  }
+  int whole = 0;  // digits before the point
+  for (double p = 1.0; magnitude >= p && whole < kDigits; p *= 10.0) ++whole;
+  return dropTrailingZeros(trimLeft(fmt::renderF(x, 24, kDigits - whole)));
+}
+
 }  // namespace dorvane::fmt

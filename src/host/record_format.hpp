@@ -124,6 +124,12 @@ std::string renderF(double value, int w, int d);
 std::string renderE(double value, int w, int d);
 std::string renderG(double value, int w, int d);
 
+// A number as a message text shows it: an integer as it is; a real with at
+// most 7 significant digits and no trailing zeros, in fixed form from 0.001
+// up to 10 million and in exponent form beyond.
+std::string valueText(int32_t value);
+std::string valueText(float value);
+
 // Reading fixed-layout fields. `field` is exactly the field's columns (a
 // record shorter than its format reads as if padded with blanks: pass the
 // available characters). Blanks are ignored; a field of blanks reads as 0.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "host/record_format.hpp"
 #include "host/run_values.hpp"
 #include "host/state.hpp"
 
@@ -17,10 +18,7 @@ namespace dorvane::deck {
 // returns false; the cells are left as they are.
 bool checkValues(State& s, const RunValues& rv, int32_t& ISEV);
 
-// A value of the deck as the error text shows it: an integer as it is; a
-// real with at most 7 significant digits and no trailing zeros, in fixed
-// form from 0.001 up to 10 million and in exponent form beyond.
-std::string valueText(int32_t value);
-std::string valueText(float value);
+// A value of the deck as the error text shows it.
+using fmt::valueText;
 
 }  // namespace dorvane::deck

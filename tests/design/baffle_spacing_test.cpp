@@ -237,16 +237,95 @@ TEST_F(BaffleCentralSpacing, AGivenBaffleCountIsKeptWhereASinglePrecisionStartFa
 
 TEST_F(BaffleCentralSpacing, SpanThatNeverFitsEndsTheRunAfterTwentyPasses) {
   // An end spacing of 70 in alone exceeds the 60 in maximum.
-  BaffleIteration it = eShell(150.0f, 20.0f, 0.0f, 180.0f);
+  BaffleIteration it = eShell(150.0f, 0.0f, 0.0f, 180.0f);
   it.XI = 70.0f;
   BXPASS(host.state->io, it, ISEV);
   expectConvergenceError();
 }
 
-TEST_F(BaffleCentralSpacing, ACentralLengthShorterThanOneSpacingEndsTheRunAtOnce) {
-  BaffleIteration it = eShell(15.0f, 20.0f, 0.0f, 180.0f);
+// The same from a spacing the input gave: the error names that spacing, the
+// maximum span and the span that stays (70 in + 150/26 in: from 7 spacings
+// the 20 passes reach 26), not a convergence problem.
+TEST_F(BaffleCentralSpacing, SpanThatNeverFitsFromAGivenSpacingNamesIt) {
+  BaffleIteration it = eShell(150.0f, 20.0f, 0.0f, 180.0f);
+  it.XI = 70.0f;
   BXPASS(host.state->io, it, ISEV);
-  expectConvergenceError();
+  EXPECT_EQ(ISEV, kIsevFatal);
+  const auto& entries = host.unit.messageList().entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].number, 15056);
+  EXPECT_EQ(entries[0].text,
+            "Dorvane error: The specified central baffle spacing of 20 in cannot be narrowed to keep the unsupported "
+            "tube span within the maximum of 60 in for the tube diameter: with end spacings up to 70 in the span "
+            "stays at 75.76923 in.");
+  EXPECT_EQ(host.report().back(), "        ********** EXECUTION TERMINATED **********");
+}
+
+// A given central spacing that the central length cannot hold once, or so
+// short that its baffles outnumber the table's seven-digit count, names the
+// spacing and the central length (message 15054), not a convergence problem.
+TEST_F(BaffleCentralSpacing, AGivenSpacingTheCentralLengthCannotTakeEndsTheRunWithItsOwnError) {
+  struct Case {
+    float CL, SPCCEN;
+    int32_t UC;
+    std::string text;
+  };
+  const Case cases[] = {
+      {15.0f, 20.0f, 0,
+       "Dorvane error: The specified central baffle spacing of 20 in is longer than the central baffled length "
+       "of 15 in that the end spacings leave."},
+      {261.9375f, 304.8f, 1,
+       "Dorvane error: The specified central baffle spacing of 304.8 mm is longer than the central baffled "
+       "length of 261.9375 mm that the end spacings leave."},
+      {150.0f, 1.0e-5f, 0,
+       "Dorvane error: The specified central baffle spacing of 0.1E-04 in would put more than 9999999 baffles, "
+       "the most the report's field holds, in the central baffled length of 150 in."},
+  };
+  for (const Case& c : cases) {
+    testing::HostFixture fresh;
+    fresh.openReport();
+    int32_t status = kIsevOk;
+    BaffleIteration it = eShell(c.CL, c.SPCCEN, 0.0f, 180.0f);
+    it.UC = c.UC;
+    BXPASS(fresh.state->io, it, status);
+    EXPECT_EQ(status, kIsevFatal);
+    // The report block is the message text, broken at blanks into lines of
+    // at most 80 columns between a rule and the closing line.
+    const Lines report = fresh.report();
+    ASSERT_GE(report.size(), 3u);
+    EXPECT_EQ(report.front(), kRule);
+    EXPECT_EQ(report.back(), "        ********** EXECUTION TERMINATED **********");
+    std::string joined;
+    for (std::size_t i = 1; i + 1 < report.size(); ++i) {
+      EXPECT_LE(report[i].size(), 80u);
+      joined += (i == 1 ? "" : " ") + report[i];
+    }
+    EXPECT_EQ(joined, c.text);
+    const auto& entries = fresh.unit.messageList().entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].number, 15054);
+    EXPECT_EQ(entries[0].text, c.text);
+  }
+}
+
+// A spacing exactly as long as the central length is one spacing.
+TEST_F(BaffleCentralSpacing, AGivenSpacingAsLongAsTheCentralLengthIsOneSpacing) {
+  BaffleIteration it = eShell(25.0f, 25.0f, 0.0f, 90.0f);
+  BXPASS(host.state->io, it, ISEV);
+  EXPECT_EQ(ISEV, kIsevOk);
+  EXPECT_DOUBLE_EQ(it.XC, 25.0);
+  EXPECT_FLOAT_EQ(it.BNREQ, 2.0f);
+}
+
+// A given count below two baffles starts from the whole central length
+// instead of a spacing longer than it.
+TEST_F(BaffleCentralSpacing, AGivenCountBelowTwoStartsFromTheWholeLength) {
+  BaffleIteration it = eShell(25.0f, 0.0f, 0.0f, 90.0f);
+  it.BNUM = 1.5f;
+  BXPASS(host.state->io, it, ISEV);
+  EXPECT_EQ(ISEV, kIsevOk);
+  EXPECT_DOUBLE_EQ(it.XC, 25.0);
+  EXPECT_FLOAT_EQ(it.BNREQ, 2.0f);
 }
 
 TEST_F(BaffleCentralSpacing, ANonPositiveCentralLengthEndsTheRunAtOnce) {
@@ -380,11 +459,33 @@ TEST_F(BaffleCheck, ALargerGivenInletSpacingIsKeptAndShortensTheCentralLength) {
 
 TEST_F(BaffleCheck, NoConvergenceStopsBeforeTheTable) {
   fixedEShell(0);
-  rv.ETL = 40.0f;  // 9 in of central length against 20 in spacings
+  // A 78 in front nozzle needs 0.75 x 78 + 10 + 1 = 69.5 in to the first
+  // baffle, more than the 60 in span 0.75 in tubes may have.
+  s.inp.ND(2) = 78.0f;
+  s.msv.SPCCEN = 0.0f;
+  rv.ETL = 300.0f;
   BAFCHK(s, rv, ISEV);
   EXPECT_EQ(ISEV, kIsevFatal);
   EXPECT_EQ(host.report(), kConvergenceBlock);
   EXPECT_EQ(s.res.RES(243), UNSET);
+  EXPECT_EQ(s.res.RES(248), UNSET);
+}
+
+// End spacings that take the whole baffled length: the tubes are too short.
+TEST_F(BaffleCheck, NoCentralLengthLeftEndsTheRunNamingTheTubeLength) {
+  fixedEShell(0);
+  s.inp.LE = 30.0f;
+  rv.ETL = 28.0f;  // 28 - 2 x 15.5 = -3 in
+  BAFCHK(s, rv, ISEV);
+  EXPECT_EQ(ISEV, kIsevFatal);
+  const Lines expected = {kRule,
+                          "Dorvane error: The straight tube length of 30 in is too short for the layout:",
+                          "the central baffled length comes out at -3 in.",
+                          "        ********** EXECUTION TERMINATED **********"};
+  EXPECT_EQ(host.report(), expected);
+  const auto& entries = host.unit.messageList().entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].number, 15055);
   EXPECT_EQ(s.res.RES(248), UNSET);
 }
 
