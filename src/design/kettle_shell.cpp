@@ -211,7 +211,9 @@ void SHELL2(State& s, RunValues& rv, int32_t& ISEV) {
     c.C(2) = NOZLOC(s, kRearShellNozzle, in.PDS, kShellRearFlange, kShellWall, ISEV);
     bool found = false;
     const float OD = rearNozzlePipeOD(s, found);
-    if (!found) warnRearNozzleSize(s, in.ND(3), ISEV);
+    // The nominal size is shown in inches, as sizes are given: a metric
+    // run holds it in millimetres, which the field cannot print.
+    if (!found) warnRearNozzleSize(s, s.msv.UC == 1 ? in.ND(3) / 25.4f : in.ND(3), ISEV);
     c.C(18) = OD / 2.0f + 1.5f * k.inch;
     c.C(19) = in.DINS(2) / 2.0f - k.inch;
     c.D(1) = LE - k.E8 - in.TRPT(2) - in.FLNG(3, 2) + k.F5 + c.C(18) + c.C(19) + c.C(2);

@@ -3,6 +3,7 @@
 // kettle 40/4 + 2 + 0.5 = 12.5 with C(11) = 2, front shell nozzle 6.5.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -207,6 +208,21 @@ TEST(SHELL2, RearNozzleWithoutPipeSize) {
   const float slack3 = u.C(18) - 5.0f;
   EXPECT_GE(slack3, 0.0f);
   EXPECT_LT(slack3, 1.0f);
+}
+
+// In a metric run the warning shows the nominal size in inches, as sizes are
+// given; the millimetres (177.8) would not fit its field.
+TEST(SHELL2, MetricRearNozzleWithoutPipeSizeIsShownInInches) {
+  LayoutUnit u("AEU", 1);
+  u.s.inp.IRSNOZ = 1;
+  u.s.inp.ND(3) = 7.0f * 25.4f;
+  SHELL2(u.s, u.rv, u.ISEV);
+  const std::vector<std::string> report = u.report();
+  EXPECT_NE(std::find(report.begin(), report.end(), " THE NOMINAL DIA=  7.0WAS SUBSTITUTED FOR THE NOZZLE OD"),
+            report.end());
+  ASSERT_FALSE(u.messages().empty());
+  EXPECT_EQ(u.messages().back().number, 15037);
+  EXPECT_NE(u.messages().back().text.find("The nominal diameter,  7.0, was used"), std::string::npos);
 }
 
 // A shell-and-rear code that has no over-bundle layout stops the run; the
