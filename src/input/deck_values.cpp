@@ -77,6 +77,9 @@ constexpr Limit kShellBore{Side::AtMost, 0.0f, 0.0f, "in", "in", "the shell insi
 constexpr Limit kKettleBore{Side::AtMost, 0.0f, 0.0f, "in", "in", "the kettle shell inside diameter"};
 constexpr Limit kShorterThanTubes{Side::Below, 0.0f, 0.0f, "in", "mm", "the straight tube length"};
 constexpr Limit kBafflesFit{Side::AtMost, 0.0f, 0.0f};
+// Baffles closer than 2 in (51 mm) cannot be assembled on the tubes, however
+// small the shell.
+constexpr Limit kSmallestSpacing{Side::AtLeast, 2.0f, 51.0f, "in", "mm", "the smallest baffle spacing in general use"};
 // The widest count fields of the report: a count beyond them would print as
 // asterisks.
 constexpr Limit kTwoDigitField{Side::AtMost, 99.0f, 99.0f, "", "", "the most the report's field holds"};
@@ -170,12 +173,11 @@ float straightTubeLength(const Cells& c) { return c.in.LE; }
 bool inletSpacingGiven(const Cells& c) { return tubesKnown(c) && c.m.SPCIN > 0.0f; }
 bool centralSpacingGiven(const Cells& c) { return tubesKnown(c) && c.m.SPCCEN > 0.0f; }
 
-// Baffles closer than the smallest spacing in general use (a fifth of the
-// shell's bore, and at least 2 in, 51 mm) cannot be assembled on the tubes:
-// a given count and the spacings around it must fit the straight tube
-// length at that spacing.
+// The smallest baffle spacing in general use is a fifth of the shell's bore,
+// and at least 2 in (51 mm): a given count must fit the straight tube length
+// at that spacing.
 float smallestBaffleSpacing(const Cells& c) {
-  const float floor = c.metric ? 51.0f : 2.0f;
+  const float floor = c.metric ? kSmallestSpacing.metric : kSmallestSpacing.inch;
   return std::max(c.in.DSHELL / 5.0f, floor);
 }
 bool bafflesGiven(const Cells& c) { return tubesKnown(c) && c.in.BNUM > 0.0f; }
@@ -293,6 +295,10 @@ const Rule kRules[] = {
     {221, "central baffle spacing", [](const Cells& c) -> DeckValue { return c.m.SPCCEN; }, kNotNegative},
     {221, "central baffle spacing", [](const Cells& c) -> DeckValue { return c.m.SPCCEN; }, kShorterThanTubes,
      centralSpacingGiven, straightTubeLength},
+    // A given inlet spacing below what the nozzle needs is raised with a
+    // warning; a central one is the spacing of every baffle.
+    {221, "central baffle spacing", [](const Cells& c) -> DeckValue { return c.m.SPCCEN; }, kSmallestSpacing,
+     centralSpacingGiven},
 
     {224, "number of shells per unit", [](const Cells& c) -> DeckValue { return c.in.NSUNIT; }, kAtLeastOne},
     {224, "number of shells per unit", [](const Cells& c) -> DeckValue { return c.in.NSUNIT; }, kTwoDigitField},

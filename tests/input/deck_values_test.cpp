@@ -233,6 +233,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"aes-inch", {"221,192,12,0"},
                     "Dorvane error: Card 221 inlet baffle spacing is 192; it must be less than 192 in (the straight "
                     "tube length)."},
+        // Baffles closer than 2 in (51 mm) cannot be assembled.
+        RefusedCase{"aes-inch", {"221,0,1.5,0"},
+                    "Dorvane error: Card 221 central baffle spacing is 1.5; it must be at least 2 in (the smallest "
+                    "baffle spacing in general use)."},
+        RefusedCase{"bem-metric", {"221,0,0.3,0"},
+                    "Dorvane error: Card 221 central baffle spacing is 0.3; it must be at least 51 mm (the smallest "
+                    "baffle spacing in general use)."},
         RefusedCase{"bem-metric", {"221,0,4880,0"},
                     "Dorvane error: Card 221 central baffle spacing is 4880; it must be less than 4880 mm (the "
                     "straight tube length)."},
@@ -344,7 +351,9 @@ INSTANTIATE_TEST_SUITE_P(
         // (37 + 1) x 5 in = 190 in of the 192 in tubes.
         AcceptedCase{"as many baffles as fit", "aes-inch", {"220,0.75,0,0.083,380,37,1.75"}},
         AcceptedCase{"as many passes as tube holes", "beu-inch", {"204,23.25,240,8", "220,0.75,0,0.083,4,0,1.75"}},
-        AcceptedCase{"99 shells", "aes-inch", {"224,99,1,1,99"}}),
+        AcceptedCase{"99 shells", "aes-inch", {"224,99,1,1,99"}},
+        AcceptedCase{"central spacing of 2 in", "aes-inch", {"221,0,2,0"}},
+        AcceptedCase{"inlet spacing below 2 in is raised", "aes-inch", {"221,1,12,0"}}),
     [](const auto& info) {
       std::string name = info.param.name;
       for (char& ch : name) {
