@@ -262,6 +262,27 @@ TEST(RCHANR, PullLengthDebugBlocks) {
   EXPECT_EQ(tail, expected);
 }
 
+// Both sides under vacuum: the cover is designed for the deeper vacuum's
+// magnitude with its own side's stress (shell, 14 psi, 20000 psi):
+// 5 x 14 x 18.8 / (6 x 20000) + 0.25 = 0.261, + 3/16 -> plate 0.5.
+TEST(RCHANR, DishedCoverUnderVacuumTakesTheDeeperSide) {
+  LayoutUnit u("AET");
+  u.s.msv.ONEPFH = true;
+  u.s.msv.DBGC = true;
+  u.s.inp.NTP = 1;
+  u.s.inp.PDS = -14.0f;
+  u.s.inp.PDC = -5.0f;
+  u.rv.SAPLS = 20000.0f;
+  u.D(2) = 100.0f;
+  RCHANR(u.s, u.rv, u.ISEV);
+  const std::vector<std::string> lines = u.report();
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      " P,S,CCA,SCA............:   14.0000  20000.0000      0.1250      0.1250"),
+            lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), " IDFH,IDR,THD...........:   23.5000     18.8000      0.5000"),
+            lines.end());
+}
+
 // A shell of pipe (19 in, made from 20 in pipe; within the 23 in limit) has
 // the smaller inside allowance 3/8; the dished cover plate of the pull
 // length is 1 in, or 25.4 mm in a metric run.
