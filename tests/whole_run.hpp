@@ -2,6 +2,7 @@
 // collected for comparison.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,6 +17,30 @@ inline std::vector<std::string> readDeckLines(const std::string& name) {
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+// The example deck without the cards numbered in `dropped`, and with each of
+// `cards` in place of the line of the same card number; a card the example
+// lacks, or a card given a second time, goes before card 299.
+inline std::vector<std::string> exampleWith(const std::string& example, const std::vector<std::string>& cards,
+                                            const std::vector<std::string>& dropped = {}) {
+  std::vector<std::string> deck = readDeckLines(example + ".deck");
+  for (const std::string& number : dropped) {
+    std::erase_if(deck, [&](const std::string& l) { return l.rfind(number, 0) == 0; });
+  }
+  std::vector<std::string> replaced;
+  for (const std::string& card : cards) {
+    const std::string number = card.substr(0, 3);
+    const auto at =
+        std::find_if(deck.begin(), deck.end(), [&](const std::string& l) { return l.rfind(number, 0) == 0; });
+    if (at != deck.end() && std::find(replaced.begin(), replaced.end(), number) == replaced.end()) {
+      replaced.push_back(number);
+      *at = card;
+    } else {
+      deck.insert(std::find(deck.begin(), deck.end(), "299"), card);
+    }
+  }
+  return deck;
 }
 
 inline std::string dataFolder() { return (std::filesystem::path(DORVANE_SOURCE_DIR) / "data").string(); }

@@ -17,28 +17,11 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The example deck with each of `cards` in place of its card of the same
-// number (or before card 299 when the example lacks it).
-Lines exampleWith(const std::string& example, const Lines& cards) {
-  Lines deck = testing::readDeckLines(example + ".deck");
-  for (const std::string& card : cards) {
-    const std::string number = card.substr(0, 3);
-    const auto at =
-        std::find_if(deck.begin(), deck.end(), [&](const std::string& l) { return l.rfind(number, 0) == 0; });
-    if (at != deck.end()) {
-      *at = card;
-    } else {
-      deck.insert(std::find(deck.begin(), deck.end(), "299"), card);
-    }
-  }
-  return deck;
-}
-
 // Runs the deck with the presets of the example it came from.
 testing::RunOutput run(const std::string& example, const Lines& cards) {
   memhost::Network network;
   network.setAppDir(testing::dataFolder());
-  return testing::runDeck(&rivodo, network, exampleWith(example, cards), testing::examplePresets(example));
+  return testing::runDeck(&rivodo, network, testing::exampleWith(example, cards), testing::examplePresets(example));
 }
 
 // A report line that holds asterisks other than a rule of them or the

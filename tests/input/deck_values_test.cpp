@@ -9,7 +9,6 @@
 #include <cctype>
 #include <cstdint>
 #include <numeric>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -25,27 +24,7 @@ using memhost::Message;
 const std::string kRule = " " + std::string(79, '-');
 const std::string kTerminated = "        ********** EXECUTION TERMINATED **********";
 
-// The example deck without the cards numbered in `dropped`, and with each of
-// `cards` in place of the line of the same card number; a card the example
-// lacks, or a card given a second time, goes before card 299.
-Lines exampleWith(const std::string& example, const Lines& cards, const Lines& dropped = {}) {
-  Lines deck = testing::readDeckLines(example + ".deck");
-  for (const std::string& number : dropped) {
-    std::erase_if(deck, [&](const std::string& l) { return l.rfind(number, 0) == 0; });
-  }
-  std::set<std::string> replaced;
-  for (const std::string& card : cards) {
-    const std::string number = card.substr(0, 3);
-    const auto at =
-        std::find_if(deck.begin(), deck.end(), [&](const std::string& l) { return l.rfind(number, 0) == 0; });
-    if (at != deck.end() && replaced.insert(number).second) {
-      *at = card;
-    } else {
-      deck.insert(std::find(deck.begin(), deck.end(), "299"), card);
-    }
-  }
-  return deck;
-}
+using testing::exampleWith;
 
 testing::RunOutput run(const Lines& deck) {
   memhost::Network network;
