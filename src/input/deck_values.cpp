@@ -3,10 +3,10 @@
 // no "not given" meaning: a 0 that a default or a lookup replaces stays
 // accepted. A card left out is checked on the defaults it leaves, so that a
 // default is held to the same bounds as a given value; a count is also held
-// to what its report field can print. Values that a later check already reports (a shell diameter
-// below the flange database's minimum, an allowable stress not above 0, a
-// nozzle size whose flange is looked up, a design pressure above the
-// flange classes) are left to that check.
+// to what its report field can print. Values that a later check already
+// reports (a shell diameter below the flange database's minimum, an
+// allowable stress not above 0, a nozzle size of 0 whose flange is looked
+// up, a design pressure above the flange classes) are left to that check.
 #include "input/deck_values.hpp"
 
 #include <algorithm>
@@ -162,7 +162,7 @@ float tubesFittingTheShell(const Cells& c) {
 bool kettle(const Cells& c) { return c.d.TSHELL == "K"; }
 bool kettleKnown(const Cells& c) { return kettle(c) && shellKnown(c) && c.in.DINS(5) > c.in.DSHELL; }
 bool notKettle(const Cells& c) { return !kettle(c) && shellKnown(c); }
-float channelBore(const Cells& c) { return inches(c, c.in.DSHELL); }
+// The channel has the shell's bore.
 float shellBore(const Cells& c) { return inches(c, c.in.DSHELL); }
 float kettleBore(const Cells& c) { return inches(c, c.in.DINS(5)); }
 
@@ -244,9 +244,9 @@ const Rule kRules[] = {
 
     // A size of 0 is left to the flange table, which asks for it.
     {216, "tube inlet nozzle size", nozzle<1, 3>, kNotNegative},
-    {216, "tube inlet nozzle size", nozzle<1, 3>, kChannelBore, shellKnown, channelBore},
+    {216, "tube inlet nozzle size", nozzle<1, 3>, kChannelBore, shellKnown, shellBore},
     {216, "tube outlet nozzle size", nozzle<2, 3>, kNotNegative},
-    {216, "tube outlet nozzle size", nozzle<2, 3>, kChannelBore, shellKnown, channelBore},
+    {216, "tube outlet nozzle size", nozzle<2, 3>, kChannelBore, shellKnown, shellBore},
     {216, "shell inlet nozzle size", nozzle<3, 3>, kNotNegative},
     {216, "shell inlet nozzle size", nozzle<3, 3>, kShellBore, notKettle, shellBore},
     {216, "shell inlet nozzle size", nozzle<3, 3>, kKettleBore, kettleKnown, kettleBore},
