@@ -1,6 +1,7 @@
 #include "cli_run.hpp"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -408,6 +409,9 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     return kExitUsage;
   }
 
+  // Every preset is checked; for each key the last one given stands, as a
+  // later setting of a property replaces an earlier one. The support count
+  // in particular is a count, not a number of supports to add per preset.
   std::vector<Preset> presets;
   for (const auto& text : presetTexts) {
     Preset p{};
@@ -415,7 +419,13 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
       err << "dorvane: " << *error << "\n";
       return kExitUsage;
     }
-    presets.push_back(p);
+    const auto same = std::find_if(presets.begin(), presets.end(),
+                                   [&](const Preset& q) { return q.known == p.known; });
+    if (same != presets.end()) {
+      *same = p;
+    } else {
+      presets.push_back(p);
+    }
   }
 
   ResultsTarget results;

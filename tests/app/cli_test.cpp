@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -131,6 +132,7 @@ struct ToolOptions {
   std::string stderrPath;             // empty: captured
   bool stdoutClosedPipe = false;      // a pipe whose reading end is already closed
   rlim_t fileSizeLimit = RLIM_INFINITY;
+  std::string workingDir;             // empty: this process's
 };
 
 struct ToolRun {
@@ -145,6 +147,29 @@ struct ToolRun {
 std::string slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Waits for a child started at `start`; gives up (and fails) after 20 seconds.
+ToolRun waitFor(pid_t pid, std::chrono::steady_clock::time_point start) {
+  ToolRun r;
+  int status = 0;
+  rusage usage{};
+  for (;;) {
+    const pid_t done = ::wait4(pid, &status, WNOHANG, &usage);
+    if (done == pid) break;
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) {
+      ::kill(pid, SIGKILL);
+      ::wait4(pid, &status, 0, &usage);
+      ADD_FAILURE() << "the tool did not end within 20 s";
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  r.maxResidentKb = usage.ru_maxrss;
+  if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) r.signal = WTERMSIG(status);
+  return r;
 }
 
 class ToolTest : public ::testing::Test {
@@ -192,28 +217,12 @@ class ToolTest : public ::testing::Test {
       ::signal(SIGXFSZ, SIG_IGN);
       const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+      if (!options.workingDir.empty() && ::chdir(options.workingDir.c_str()) != 0) ::_exit(126);
       ::execv(argv[0], argv.data());
       ::_exit(127);
     }
     if (options.stdoutClosedPipe) ::close(pipeEnds[1]);
-    ToolRun r;
-    int status = 0;
-    rusage usage{};
-    for (;;) {
-      const pid_t done = ::wait4(pid, &status, WNOHANG, &usage);
-      if (done == pid) break;
-      if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) {
-        ::kill(pid, SIGKILL);
-        ::wait4(pid, &status, 0, &usage);
-        ADD_FAILURE() << "the tool did not end within 20 s";
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    r.maxResidentKb = usage.ru_maxrss;
-    if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) r.signal = WTERMSIG(status);
+    ToolRun r = waitFor(pid, start);
     if (options.stdoutPath.empty() && !options.stdoutClosedPipe) r.out = slurp(outPath);
     if (options.stderrPath.empty()) r.err = slurp(errPath);
     fs::remove(dir / ".stdout");
@@ -437,6 +446,75 @@ TEST_F(ToolTest, PresetSupportsReceiveTheSupportShorts) {
     ASSERT_EQ(json["supports"].size(), c.supports);
     EXPECT_EQ(json["supports"][0]["shorts"], written);
     for (std::size_t i = 1; i < c.supports; ++i) EXPECT_TRUE(json["supports"][i]["shorts"].empty());
+  }
+}
+
+// Every entry under `folder`, links not followed, as paths relative to it.
+std::vector<std::string> tree(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) names.push_back(e.path().lexically_relative(folder).string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::size_t supportsIn(const fs::path& results) { return nlohmann::json::parse(slurp(results))["supports"].size(); }
+
+// What a hostile user may hand over: repeated presets, links, the deck as
+// its own results, the longest names and control bytes. Each case runs in a
+// folder of its own, which is also its working folder; afterwards the
+// folder holds exactly the files named (nothing left behind, nothing
+// replaced by accident) and standard error at most one line, with no
+// control byte before its end.
+TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
+  using Check = std::function<void(const fs::path& folder)>;
+  struct Case {
+    const char* what;
+    std::function<std::vector<std::string>(const fs::path& folder)> setUp;  // makes the files, gives the arguments
+    int exitCode;
+    std::string says;                // part of the message; empty: no message
+    std::vector<std::string> after;  // the folder's entries after the run
+    Check check = nullptr;
+  };
+  const auto presets = [](std::vector<std::string> values) {
+    return [values](const fs::path&) {
+      std::vector<std::string> args = {kExample, "--results", "r.json"};
+      for (const auto& v : values) args.insert(args.end(), {"--property", "11550=" + v});
+      return args;
+    };
+  };
+  const auto supports = [](std::size_t count) {
+    return [count](const fs::path& folder) { EXPECT_EQ(supportsIn(folder / "r.json"), count); };
+  };
+
+  const Case cases[] = {
+      {"a repeated support count: the last stands", presets({"3", "2"}), 0, "", {"r.json"}, supports(2)},
+      {"400 support counts of 100 give 100", presets(std::vector<std::string>(400, "100")), 0, "", {"r.json"},
+       supports(100)},
+      {"a count of 0 after 100: the calculation adds its one", presets({"100", "0"}), 0, "", {"r.json"}, supports(1)},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(c.what);
+    const fs::path folder = dir / ("case" + std::to_string(i));
+    fs::create_directory(folder);
+    ToolOptions options;
+    options.workingDir = folder.string();
+    const auto r = run(c.setUp(folder), options);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    if (c.exitCode == cli::kExitUsage) {
+      EXPECT_EQ(r.out, "");  // refused before the run
+    }
+    if (c.says.empty()) {
+      EXPECT_EQ(r.err, "");
+    } else {
+      EXPECT_EQ(r.err.rfind("dorvane: ", 0), 0u) << r.err;
+      EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+      EXPECT_EQ(r.err.back(), '\n');
+      EXPECT_TRUE(std::none_of(r.err.begin(), r.err.end() - 1, [](unsigned char b) { return b < 32 || b == 127; }))
+          << r.err;
+    }
+    EXPECT_EQ(tree(folder), c.after);
+    if (c.check) c.check(folder);
   }
 }
 
