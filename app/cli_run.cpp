@@ -99,7 +99,27 @@ bool plainDecimal(std::string_view t, bool& whole) {
   return i == t.size();
 }
 
-std::string inQuotes(std::string_view t) { return "'" + std::string(t) + "'"; }
+// Text from the command line as the tool echoes it: bytes below 32, and
+// 127, written as \xHH, so that a path or preset can neither act on the
+// terminal nor break a message over lines. Other bytes are left as they are.
+std::string shown(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 32 || byte == 127) {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string inQuotes(std::string_view t) { return "'" + shown(t) + "'"; }
 
 // Parses KEY[:QUALIFIER]=VALUE against the keys the calculation reads;
 // returns an error text or nothing.
@@ -123,13 +143,13 @@ std::optional<std::string> parsePreset(const std::string& text, Preset& out) {
     if (known.key == key) out.known = &known;
   }
   if (out.known == nullptr) {
-    return preset + "key " + std::string(keyText) +
+    return preset + "key " + shown(keyText) +
            " is not one the calculation reads (2529, 1502, 1625, 1533, 1300, 11550)";
   }
   if (colon != std::string_view::npos && left.substr(colon + 1) != out.known->qualifier) {
     const std::string accepted = *out.known->qualifier == '\0' ? std::string("the empty qualifier")
                                                                : "the qualifier " + inQuotes(out.known->qualifier);
-    return preset + "the calculation reads key " + std::string(keyText) + " only with " + accepted;
+    return preset + "the calculation reads key " + shown(keyText) + " only with " + accepted;
   }
 
   bool whole = false;
@@ -148,7 +168,7 @@ std::optional<std::string> parsePreset(const std::string& text, Preset& out) {
       break;
     case PresetKind::Short:
       if (!whole || value < -32768.0 || value > 32767.0) {
-        return preset + "key " + std::string(keyText) + " takes a whole number from -32768 to 32767";
+        return preset + "key " + shown(keyText) + " takes a whole number from -32768 to 32767";
       }
       break;
     case PresetKind::SupportCount:
@@ -168,15 +188,15 @@ std::optional<std::string> parsePreset(const std::string& text, Preset& out) {
 std::optional<std::vector<std::string>> readDeck(const std::string& path, std::string& error) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
-    error = "cannot read deck '" + path + "': it is a directory";
+    error = "cannot read deck " + inQuotes(path) + ": it is a directory";
     return std::nullopt;
   }
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!file) {
-    error = "cannot read deck '" + path + "': " + std::strerror(errno);
+    error = "cannot read deck " + inQuotes(path) + ": " + std::strerror(errno);
     return std::nullopt;
   }
-  const std::string overLimit = "deck '" + path + "' is over the limit of ";
+  const std::string overLimit = "deck " + inQuotes(path) + " is over the limit of ";
   const std::string nothingRun = "; nothing was run";
   const std::string overLineLimit = overLimit + std::to_string(kDeckLineLimit) + " lines" + nothingRun;
   std::vector<std::string> lines;
@@ -207,7 +227,7 @@ std::optional<std::vector<std::string>> readDeck(const std::string& path, std::s
     }
   }
   if (std::ferror(file.get())) {
-    error = "cannot read deck '" + path + "': " + std::strerror(errno);
+    error = "cannot read deck " + inQuotes(path) + ": " + std::strerror(errno);
     return std::nullopt;
   }
   if (!line.empty() && !endLine()) {
@@ -242,7 +262,7 @@ std::filesystem::path folderOf(const std::filesystem::path& file) {
 std::optional<std::string> prepareResults(const std::string& given, ResultsTarget& target) {
   namespace fs = std::filesystem;
   target.given = given;
-  const auto fail = [&](int error) { return "cannot write results to " + given + ": " + std::strerror(error); };
+  const auto fail = [&](int error) { return "cannot write results to " + shown(given) + ": " + std::strerror(error); };
   if (given == "-") {
     target.toStandardOutput = true;
     return std::nullopt;
@@ -405,7 +425,7 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     if (auto error = flushFailed(out)) return writeFailed("to standard output", *error);
     return kExitFinished;
   } catch (const CLI::ParseError& e) {
-    err << "dorvane: " << e.what() << " (try --help)\n";
+    err << "dorvane: " << shown(e.what()) << " (try --help)\n";
     return kExitUsage;
   }
 
@@ -490,7 +510,7 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
       out << text;
       if (auto failed = flushFailed(out)) return writeFailed("results to standard output", *failed);
     } else if (const int failed = writeResultsFile(results, text); failed != 0) {
-      return writeFailed("results to " + results.given, failed);
+      return writeFailed("results to " + shown(results.given), failed);
     }
   }
   return isev >= 5 ? kExitFatal : kExitFinished;

@@ -471,7 +471,7 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
     const char* what;
     std::function<std::vector<std::string>(const fs::path& folder)> setUp;  // makes the files, gives the arguments
     int exitCode;
-    std::string says;                // part of the message; empty: no message
+    std::string says;                // the message, or a part of it; empty: no message
     std::vector<std::string> after;  // the folder's entries after the run
     Check check = nullptr;
   };
@@ -482,6 +482,7 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
       return args;
     };
   };
+  const auto args = [](std::vector<std::string> given) { return [given](const fs::path&) { return given; }; };
   const auto supports = [](std::size_t count) {
     return [count](const fs::path& folder) { EXPECT_EQ(supportsIn(folder / "r.json"), count); };
   };
@@ -491,6 +492,17 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
       {"400 support counts of 100 give 100", presets(std::vector<std::string>(400, "100")), 0, "", {"r.json"},
        supports(100)},
       {"a count of 0 after 100: the calculation adds its one", presets({"100", "0"}), 0, "", {"r.json"}, supports(1)},
+
+      // Control bytes in what the tool echoes: shown as \xHH, one line each.
+      {"an escape sequence in the deck path", args({"x\x1b[2J.deck"}), 2,
+       "dorvane: cannot read deck 'x\\x1b[2J.deck': No such file or directory\n", {}},
+      {"a line end in a preset value", args({kExample, "--property", "2529=1\n5"}), 2,
+       "dorvane: property preset '2529=1\\x0a5': value '1\\x0a5' is not a plain decimal number\n", {}},
+      {"a delete byte in a preset key", args({kExample, "--property", "25\x7f" "29=1"}), 2,
+       "dorvane: property preset '25\\x7f29=1': key '25\\x7f29' is not a number\n", {}},
+      {"a title sequence in the results path", args({kExample, "--results", "no/\x1b]0;x\x07"}), 2,
+       "dorvane: cannot write results to no/\\x1b]0;x\\x07: No such file or directory\n", {}},
+      {"an escape sequence in an unknown option", args({kExample, "--\x1b[2J"}), 2, "--\\x1b[2J", {}},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const auto& c = cases[i];
@@ -509,6 +521,9 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
     } else {
       EXPECT_EQ(r.err.rfind("dorvane: ", 0), 0u) << r.err;
       EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+      if (c.says.back() == '\n') {
+        EXPECT_EQ(r.err, c.says);
+      }
       EXPECT_EQ(r.err.back(), '\n');
       EXPECT_TRUE(std::none_of(r.err.begin(), r.err.end() - 1, [](unsigned char b) { return b < 32 || b == 127; }))
           << r.err;
