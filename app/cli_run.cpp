@@ -239,6 +239,11 @@ std::optional<std::vector<std::string>> readDeck(const std::string& path, std::s
 
 std::string systemReason(int error) { return error != 0 ? std::strerror(error) : "write error"; }
 
+// The temporary results file: hidden, and of a fixed short length, so that
+// any target name the file system accepts (up to its 255 bytes) can be
+// written under it; mkstemp fills in the X's.
+constexpr const char* kTemporaryName = ".dvXXXXXX";
+
 // Where --results goes. A new or regular file is written whole or not at
 // all: under a temporary name in its folder, then renamed over it. A device
 // or pipe named as the target (/dev/null, a FIFO) is written directly, as
@@ -319,8 +324,7 @@ int writeResultsFile(const ResultsTarget& target, const std::string& text) {
     if (::close(fd) != 0 && error == 0) error = errno;
     return error;
   }
-  const std::filesystem::path folder = folderOf(target.path);
-  std::string temporary = (folder / ("." + target.path.filename().string() + ".XXXXXX")).string();
+  std::string temporary = (folderOf(target.path) / kTemporaryName).string();
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return errno;
   int error = 0;

@@ -471,7 +471,7 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
     const char* what;
     std::function<std::vector<std::string>(const fs::path& folder)> setUp;  // makes the files, gives the arguments
     int exitCode;
-    std::string says;                // the message, or a part of it; empty: no message
+    std::string says;                // the whole message ("dorvane: ..."), or a part; empty: none
     std::vector<std::string> after;  // the folder's entries after the run
     Check check = nullptr;
   };
@@ -493,6 +493,14 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
        supports(100)},
       {"a count of 0 after 100: the calculation adds its one", presets({"100", "0"}), 0, "", {"r.json"}, supports(1)},
 
+      // The longest name a file system takes is written; a longer one is
+      // refused before the run.
+      {"a results name of 255 bytes", args({kExample, "--results", std::string(255, 'r')}), 0, "",
+       {std::string(255, 'r')}, [](const fs::path& folder) {
+         EXPECT_TRUE(nlohmann::json::accept(slurp(folder / std::string(255, 'r'))));
+       }},
+      {"a results name of 256 bytes", args({kExample, "--results", std::string(256, 'r')}), 2,
+       ": File name too long\n", {}},
       // Control bytes in what the tool echoes: shown as \xHH, one line each.
       {"an escape sequence in the deck path", args({"x\x1b[2J.deck"}), 2,
        "dorvane: cannot read deck 'x\\x1b[2J.deck': No such file or directory\n", {}},
@@ -521,7 +529,7 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
     } else {
       EXPECT_EQ(r.err.rfind("dorvane: ", 0), 0u) << r.err;
       EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-      if (c.says.back() == '\n') {
+      if (c.says.rfind("dorvane: ", 0) == 0) {
         EXPECT_EQ(r.err, c.says);
       }
       EXPECT_EQ(r.err.back(), '\n');
