@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -262,8 +263,46 @@ std::filesystem::path folderOf(const std::filesystem::path& file) {
   return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
+// Links followed in a row before a chain is taken for a loop, as the
+// system's own path lookup takes it.
+constexpr int kMaxLinksInARow = 40;
+
+// Where a file that does not exist yet will be made, for a path whose
+// lookup ends at no file. A dangling symbolic link (or a chain of them) is
+// followed to the name its last link gives, each link read relative to its
+// own folder, so that the file is made there and the links stay. The folder
+// is then resolved, so that two paths to one new file give the same name.
+// Gives the system's error number, or 0.
+int resolveNewFile(std::filesystem::path& path) {
+  namespace fs = std::filesystem;
+  for (int links = 0;; ++links) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+      if (errno != ENOENT) return errno;
+      break;
+    }
+    if (!S_ISLNK(st.st_mode)) return EEXIST;  // made meanwhile by someone else
+    if (links == kMaxLinksInARow) return ELOOP;
+    std::vector<char> text(PATH_MAX);
+    const ssize_t n = ::readlink(path.c_str(), text.data(), text.size());
+    if (n < 0) return errno;
+    if (static_cast<std::size_t>(n) == text.size()) return ENAMETOOLONG;
+    const fs::path next(std::string(text.data(), static_cast<std::size_t>(n)));
+    path = next.is_absolute() ? next : folderOf(path) / next;
+  }
+  // "NAME/", "." and ".." name a folder, not a file that can be made.
+  const fs::path name = path.filename();
+  if (name.empty() || name == "." || name == "..") return EISDIR;
+  std::error_code ec;
+  const fs::path folder = fs::canonical(folderOf(path), ec);
+  if (ec) return ec.value();
+  path = folder / name;
+  return 0;
+}
+
 // Checks the target before the run: its folder exists, is a folder and can
-// be written; an existing target is not a folder.
+// be written; an existing target is not a folder, and a dangling link
+// gives the name to make.
 std::optional<std::string> prepareResults(const std::string& given, ResultsTarget& target) {
   namespace fs = std::filesystem;
   target.given = given;
@@ -285,6 +324,7 @@ std::optional<std::string> prepareResults(const std::string& given, ResultsTarge
   } else if (errno != ENOENT) {
     return fail(errno);
   } else {
+    if (const int error = resolveNewFile(target.path); error != 0) return fail(error);
     const mode_t mask = ::umask(0);
     ::umask(mask);
     target.mode = 0666 & ~mask;

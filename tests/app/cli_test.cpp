@@ -457,6 +457,12 @@ std::vector<std::string> tree(const fs::path& folder) {
   return names;
 }
 
+// What a symbolic link points to; empty when `path` is no link.
+std::string linkTo(const fs::path& path) {
+  std::error_code ec;
+  return fs::read_symlink(path, ec).string();
+}
+
 std::size_t supportsIn(const fs::path& results) { return nlohmann::json::parse(slurp(results))["supports"].size(); }
 
 // What a hostile user may hand over: repeated presets, links, the deck as
@@ -483,6 +489,16 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
     };
   };
   const auto args = [](std::vector<std::string> given) { return [given](const fs::path&) { return given; }; };
+  // Makes the folders and files named in `files` and the links in `links`
+  // (name, what it points to); the results go to the first link.
+  const auto linked = [](std::vector<std::pair<std::string, std::string>> links, std::vector<std::string> files = {}) {
+    return [links, files](const fs::path& folder) {
+      fs::create_directory(folder / "links");
+      for (const auto& f : files) std::ofstream(folder / f) << "{}";
+      for (const auto& [link, to] : links) fs::create_symlink(to, folder / link);
+      return std::vector<std::string>{kExample, "--results", links.front().first};
+    };
+  };
   const auto supports = [](std::size_t count) {
     return [count](const fs::path& folder) { EXPECT_EQ(supportsIn(folder / "r.json"), count); };
   };
@@ -492,6 +508,30 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
       {"400 support counts of 100 give 100", presets(std::vector<std::string>(400, "100")), 0, "", {"r.json"},
        supports(100)},
       {"a count of 0 after 100: the calculation adds its one", presets({"100", "0"}), 0, "", {"r.json"}, supports(1)},
+
+      // A link as the target is kept and the file it leads to is written;
+      // a dangling link names the file to make, relative to its own folder.
+      {"a link to a file", linked({{"r.json", "old.json"}}, {"old.json"}), 0, "", {"links", "old.json", "r.json"},
+       [](const fs::path& folder) {
+         EXPECT_EQ(linkTo(folder / "r.json"), "old.json");
+         EXPECT_TRUE(nlohmann::json::accept(slurp(folder / "old.json")));
+       }},
+      {"a dangling link", linked({{"links/r.json", "made.json"}}), 0, "", {"links", "links/made.json", "links/r.json"},
+       [](const fs::path& folder) {
+         EXPECT_EQ(linkTo(folder / "links/r.json"), "made.json");
+         EXPECT_TRUE(nlohmann::json::accept(slurp(folder / "links/made.json")));
+       }},
+      {"a chain of dangling links", linked({{"r.json", "links/next"}, {"links/next", "../made.json"}}), 0, "",
+       {"links", "links/next", "made.json", "r.json"}, [](const fs::path& folder) {
+         EXPECT_EQ(linkTo(folder / "r.json"), "links/next");
+         EXPECT_EQ(linkTo(folder / "links/next"), "../made.json");
+         EXPECT_TRUE(nlohmann::json::accept(slurp(folder / "made.json")));
+       }},
+      {"a link to a folder", linked({{"r.json", "links"}}), 2, "dorvane: cannot write results to r.json: Is a directory\n",
+       {"links", "r.json"}},
+      {"a loop of links", linked({{"r.json", "loop"}, {"loop", "r.json"}}), 2,
+       "dorvane: cannot write results to r.json: Too many levels of symbolic links\n",
+       {"links", "loop", "r.json"}},
 
       // The longest name a file system takes is written; a longer one is
       // refused before the run.
