@@ -252,9 +252,12 @@ constexpr const char* kTemporaryName = ".dvXXXXXX";
 struct ResultsTarget {
   std::string given;                  // as the user wrote it, for messages
   bool toStandardOutput = false;
+  bool exists = false;
   bool direct = false;                // an existing file that is not a regular file
   std::filesystem::path path;         // symbolic links followed
   mode_t mode = 0;
+  dev_t device = 0;                   // of an existing target
+  ino_t inode = 0;
 };
 
 // The folder a results file is written in ("." for a bare file name).
@@ -301,9 +304,10 @@ int resolveNewFile(std::filesystem::path& path) {
 }
 
 // Checks the target before the run: its folder exists, is a folder and can
-// be written; an existing target is not a folder, and a dangling link
-// gives the name to make.
-std::optional<std::string> prepareResults(const std::string& given, ResultsTarget& target) {
+// be written; an existing target is not a folder, a dangling link gives
+// the name to make, and the target is not the deck itself.
+std::optional<std::string> prepareResults(const std::string& given, const std::string& deckPath,
+                                          ResultsTarget& target) {
   namespace fs = std::filesystem;
   target.given = given;
   const auto fail = [&](int error) { return "cannot write results to " + shown(given) + ": " + std::strerror(error); };
@@ -319,8 +323,11 @@ std::optional<std::string> prepareResults(const std::string& given, ResultsTarge
     std::error_code ec;
     target.path = fs::canonical(given, ec);
     if (ec) return fail(ec.value());
+    target.exists = true;
     target.direct = !S_ISREG(st.st_mode);
     target.mode = st.st_mode & 07777;
+    target.device = st.st_dev;
+    target.inode = st.st_ino;
   } else if (errno != ENOENT) {
     return fail(errno);
   } else {
@@ -338,6 +345,22 @@ std::optional<std::string> prepareResults(const std::string& given, ResultsTarge
   if (::stat(folder.c_str(), &fst) != 0) return fail(errno);
   if (!S_ISDIR(fst.st_mode)) return fail(ENOTDIR);
   if (::access(folder.c_str(), W_OK | X_OK) != 0) return fail(errno);
+
+  // The results would replace the deck: the same file by device and inode,
+  // whatever path or link leads to it; where neither exists yet, the same
+  // resolved name. (A device or pipe target, written in place, replaces
+  // nothing and has returned above, so a terminal may be both.)
+  bool isDeck = false;
+  struct stat deck {};
+  if (target.exists) {
+    isDeck = ::stat(deckPath.c_str(), &deck) == 0 && deck.st_dev == target.device && deck.st_ino == target.inode;
+  } else if (::stat(deckPath.c_str(), &deck) != 0 && errno == ENOENT) {
+    fs::path deckFile = deckPath;
+    isDeck = resolveNewFile(deckFile) == 0 && deckFile == target.path;
+  }
+  if (isDeck) {
+    return "cannot write results to " + shown(given) + ": it is the deck " + inQuotes(deckPath) + "; nothing was run";
+  }
   return std::nullopt;
 }
 
@@ -495,7 +518,7 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   ResultsTarget results;
   const bool wantResults = resultsOption->count() > 0;
   if (wantResults) {
-    if (auto error = prepareResults(resultsPath, results)) {
+    if (auto error = prepareResults(resultsPath, deckPath, results)) {
       err << "dorvane: " << *error << "\n";
       return kExitUsage;
     }

@@ -499,6 +499,16 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
       return std::vector<std::string>{kExample, "--results", links.front().first};
     };
   };
+  // The example deck as d.deck, run with its results to `results` (empty:
+  // the deck's absolute path); "r.json" is made a link to the deck.
+  const auto deckAndResults = [](std::string results) {
+    return [results](const fs::path& folder) {
+      fs::copy_file(kExample, folder / "d.deck");
+      if (results == "r.json") fs::create_symlink("d.deck", folder / "r.json");
+      return std::vector<std::string>{"d.deck", "--results", results.empty() ? (folder / "d.deck").string() : results};
+    };
+  };
+  const Check deckKept = [](const fs::path& folder) { EXPECT_EQ(slurp(folder / "d.deck"), slurp(kExample)); };
   const auto supports = [](std::size_t count) {
     return [count](const fs::path& folder) { EXPECT_EQ(supportsIn(folder / "r.json"), count); };
   };
@@ -532,6 +542,19 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
       {"a loop of links", linked({{"r.json", "loop"}, {"loop", "r.json"}}), 2,
        "dorvane: cannot write results to r.json: Too many levels of symbolic links\n",
        {"links", "loop", "r.json"}},
+
+      // The deck named as its own results, by any path, is refused and kept.
+      {"the deck by the same path", deckAndResults("d.deck"), 2,
+       "dorvane: cannot write results to d.deck: it is the deck 'd.deck'; nothing was run\n", {"d.deck"}, deckKept},
+      {"the deck by ./", deckAndResults("./d.deck"), 2,
+       "dorvane: cannot write results to ./d.deck: it is the deck 'd.deck'; nothing was run\n", {"d.deck"}, deckKept},
+      {"the deck by its absolute path", deckAndResults(""), 2, ": it is the deck 'd.deck'; nothing was run\n",
+       {"d.deck"}, deckKept},
+      {"the deck through a link", deckAndResults("r.json"), 2,
+       "dorvane: cannot write results to r.json: it is the deck 'd.deck'; nothing was run\n", {"d.deck", "r.json"},
+       deckKept},
+      {"a missing deck by ./", args({"gone.deck", "--results", "./gone.deck"}), 2,
+       "dorvane: cannot write results to ./gone.deck: it is the deck 'gone.deck'; nothing was run\n", {}},
 
       // The longest name a file system takes is written; a longer one is
       // refused before the run.
