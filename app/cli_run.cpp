@@ -2,15 +2,18 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -18,6 +21,8 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -377,9 +382,100 @@ bool writeAll(int fd, std::string_view text) {
   return true;
 }
 
+// The signals that end the tool at a user's or the system's request. While
+// a temporary results file exists, each removes it before the tool ends, so
+// that an interrupted write leaves the folder as it was. (SIGKILL cannot be
+// caught; the temporary file stays after it.)
+constexpr int kInterruptSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// The temporary results file while it exists, for the handler below. This
+// is the tool's one piece of process-wide state: the name is complete
+// before it is published and outlives its publication, and a lock-free
+// atomic pointer may be read in a signal handler.
+std::atomic<const char*> temporaryResultsFile{nullptr};
+static_assert(std::atomic<const char*>::is_always_lock_free);
+
+// One results file is written at a time in a process, as the handlers and
+// the name above serve one write.
+std::mutex resultsWrite;
+
+// Removes the temporary file, then ends the tool by the same signal with
+// its default action, so that the parent sees the usual status (128 + the
+// signal's number, in a shell). Only async-signal-safe calls; the signal
+// raised here waits, blocked, until the handler returns, and ends the
+// process then.
+void removeTemporaryAndEnd(int signal) {
+  if (const char* name = temporaryResultsFile.load()) ::unlink(name);
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
+
+sigset_t interruptSet() {
+  sigset_t set;
+  ::sigemptyset(&set);
+  for (const int signal : kInterruptSignals) ::sigaddset(&set, signal);
+  return set;
+}
+
+// Holds the interrupt signals back in this thread while it lives, so that
+// the temporary file and the name the handler reads change together; a
+// signal that arrives meanwhile is delivered when it ends.
+class InterruptsHeld {
+ public:
+  InterruptsHeld() {
+    const sigset_t set = interruptSet();
+    ::pthread_sigmask(SIG_BLOCK, &set, &previous_);
+  }
+  ~InterruptsHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  InterruptsHeld(const InterruptsHeld&) = delete;
+  InterruptsHeld& operator=(const InterruptsHeld&) = delete;
+
+ private:
+  sigset_t previous_{};
+};
+
+// Installs the handler above for the interrupt signals and gives back the
+// handlers it found when it ends. A signal the tool was started with
+// ignored (nohup, a background job) stays ignored.
+class RemovedOnInterrupt {
+ public:
+  RemovedOnInterrupt() {
+    struct sigaction ours {};
+    ours.sa_handler = &removeTemporaryAndEnd;
+    ours.sa_mask = interruptSet();  // one handler at a time
+    for (std::size_t i = 0; i < std::size(kInterruptSignals); ++i) {
+      ::sigaction(kInterruptSignals[i], nullptr, &previous_[i]);
+      const bool ignored = (previous_[i].sa_flags & SA_SIGINFO) == 0 && previous_[i].sa_handler == SIG_IGN;
+      if (!ignored) ::sigaction(kInterruptSignals[i], &ours, nullptr);
+    }
+  }
+  ~RemovedOnInterrupt() {
+    InterruptsHeld held;
+    end();
+  }
+  RemovedOnInterrupt(const RemovedOnInterrupt&) = delete;
+  RemovedOnInterrupt& operator=(const RemovedOnInterrupt&) = delete;
+
+  // Both with the interrupt signals held.
+  void publish(const char* temporary) { temporaryResultsFile.store(temporary); }
+  void end() {
+    if (ended_) return;
+    ended_ = true;
+    temporaryResultsFile.store(nullptr);
+    for (std::size_t i = 0; i < std::size(kInterruptSignals); ++i) {
+      ::sigaction(kInterruptSignals[i], &previous_[i], nullptr);
+    }
+  }
+
+ private:
+  struct sigaction previous_[std::size(kInterruptSignals)] {};
+  bool ended_ = false;
+};
+
 // Writes the results file; returns the system's error number, 0 on success.
-// On failure the previous file is untouched and no temporary file is left.
-int writeResultsFile(const ResultsTarget& target, const std::string& text) {
+// On failure or an interrupt the previous file is untouched and no
+// temporary file is left.
+int writeResultsFile(const ResultsTarget& target, const std::string& text, const RunHooks& hooks) {
   if (target.direct) {
     const int fd = ::open(target.path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) return errno;
@@ -388,13 +484,23 @@ int writeResultsFile(const ResultsTarget& target, const std::string& text) {
     return error;
   }
   std::string temporary = (folderOf(target.path) / kTemporaryName).string();
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return errno;
+  const std::lock_guard<std::mutex> oneAtATime(resultsWrite);
+  RemovedOnInterrupt cleanup;
+  int fd = -1;
+  {
+    InterruptsHeld held;
+    fd = ::mkstemp(temporary.data());
+    if (fd < 0) return errno;
+    cleanup.publish(temporary.c_str());
+  }
   int error = 0;
   if (::fchmod(fd, target.mode) != 0 || !writeAll(fd, text) || ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && hooks.beforeResultsRename) hooks.beforeResultsRename(temporary);
+  InterruptsHeld held;
   if (error == 0 && ::rename(temporary.c_str(), target.path.c_str()) != 0) error = errno;
   if (error != 0) ::unlink(temporary.c_str());
+  cleanup.end();
   return error;
 }
 
@@ -461,7 +567,7 @@ std::string resultsText(const nlohmann::json& results) {
 
 }  // namespace
 
-int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err, const RunHooks& hooks) {
   CLI::App app{"Works out the mechanical outline of a shell-and-tube heat exchanger from an input deck.",
                "dorvane"};
   std::string deckPath;
@@ -576,7 +682,7 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
       errno = 0;
       out << text;
       if (auto failed = flushFailed(out)) return writeFailed("results to standard output", *failed);
-    } else if (const int failed = writeResultsFile(results, text); failed != 0) {
+    } else if (const int failed = writeResultsFile(results, text, hooks); failed != 0) {
       return writeFailed("results to " + shown(results.given), failed);
     }
   }

@@ -2,7 +2,9 @@
 // in-memory host and prints what the host would show.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <string>
 
 namespace dorvane::cli {
 
@@ -10,6 +12,13 @@ inline constexpr int kExitFinished = 0;
 inline constexpr int kExitFatal = 1;
 inline constexpr int kExitUsage = 2;
 
-int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+// Points where a test steps into a run; the tool itself sets none.
+struct RunHooks {
+  // Called with the temporary file's name once the whole results are in
+  // it, just before it is renamed over the results file.
+  std::function<void(const std::string& temporary)> beforeResultsRename;
+};
+
+int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err, const RunHooks& hooks = {});
 
 }  // namespace dorvane::cli

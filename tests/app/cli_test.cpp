@@ -121,6 +121,51 @@ TEST(Cli, CarriageReturnsAreDropped) {
   std::filesystem::remove(path);
 }
 
+void noticeSignal(int) {}
+
+// While the results are written, SIGINT, SIGTERM and SIGHUP have the tool's
+// own handler, except a signal ignored before, which stays ignored; the
+// handlers found are given back after the write, so that a program running
+// the tool's code keeps its own.
+TEST(Cli, ResultsWriteHandlesInterruptsOnlyWhileItWrites) {
+  const auto results = std::filesystem::temp_directory_path() / "dorvane_handlers.json";
+  struct sigaction own {};
+  own.sa_handler = &noticeSignal;
+  struct sigaction ignored {};
+  ignored.sa_handler = SIG_IGN;
+  struct sigaction before[3] {};  // SIGINT, SIGHUP, SIGTERM
+  ::sigaction(SIGINT, &own, &before[0]);
+  ::sigaction(SIGHUP, &ignored, &before[1]);
+  ::sigaction(SIGTERM, nullptr, &before[2]);
+
+  struct sigaction during[3] {};
+  cli::RunHooks hooks;
+  hooks.beforeResultsRename = [&](const std::string&) {
+    ::sigaction(SIGINT, nullptr, &during[0]);
+    ::sigaction(SIGHUP, nullptr, &during[1]);
+    ::sigaction(SIGTERM, nullptr, &during[2]);
+  };
+  const std::string resultsPath = results.string();
+  const char* argv[] = {"dorvane", kExample.c_str(), "--results", resultsPath.c_str()};
+  std::ostringstream out, err;
+  const int status = cli::run(4, argv, out, err, hooks);
+
+  struct sigaction after[3] {};
+  ::sigaction(SIGINT, &before[0], &after[0]);
+  ::sigaction(SIGHUP, &before[1], &after[1]);
+  ::sigaction(SIGTERM, nullptr, &after[2]);
+  EXPECT_EQ(status, cli::kExitFinished) << err.str();
+  EXPECT_TRUE(std::filesystem::is_regular_file(results));
+  std::filesystem::remove(results);
+
+  EXPECT_NE(during[0].sa_handler, &noticeSignal);
+  EXPECT_EQ(during[1].sa_handler, SIG_IGN);
+  EXPECT_NE(during[2].sa_handler, before[2].sa_handler);
+  EXPECT_EQ(after[0].sa_handler, &noticeSignal);
+  EXPECT_EQ(after[1].sa_handler, SIG_IGN);
+  EXPECT_EQ(after[2].sa_handler, before[2].sa_handler);
+}
+
 // ---------------------------------------------------------------------------
 // The built tool as a user runs it: its own process, with its standard
 // streams, signals and limits set as the shell would set them.
@@ -228,6 +273,33 @@ class ToolTest : public ::testing::Test {
     fs::remove(dir / ".stdout");
     fs::remove(dir / ".stderr");
     return r;
+  }
+
+  // Runs the tool's code in a child of this process, in `workingDir`, and
+  // raises `signal` in it at the most exposed moment of a results write:
+  // the whole results are in the temporary file, not yet renamed. The child
+  // exits with 3 if the temporary file is not complete JSON then, and with
+  // 4 if the signal did not end it; its output is not kept.
+  ToolRun runInterrupted(const std::vector<std::string>& args, const fs::path& workingDir, int signal) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      // Whatever this test process was started with (nohup ignores SIGHUP),
+      // the tool starts with the default action.
+      for (const int s : {SIGINT, SIGTERM, SIGHUP}) ::signal(s, SIG_DFL);
+      if (::chdir(workingDir.c_str()) != 0) ::_exit(126);
+      cli::RunHooks hooks;
+      hooks.beforeResultsRename = [signal](const std::string& temporary) {
+        if (!nlohmann::json::accept(slurp(temporary))) ::_exit(3);
+        ::raise(signal);
+        ::_exit(4);
+      };
+      std::vector<const char*> argv = {"dorvane"};
+      for (const auto& a : args) argv.push_back(a.c_str());
+      std::ostringstream out, err;
+      ::_exit(cli::run(static_cast<int>(argv.size()), argv.data(), out, err, hooks));
+    }
+    return waitFor(pid, start);
   }
 };
 
@@ -480,6 +552,7 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
     std::string says;                // the whole message ("dorvane: ..."), or a part; empty: none
     std::vector<std::string> after;  // the folder's entries after the run
     Check check = nullptr;
+    int signal = 0;                  // raised in the middle of the results write; ends the tool
   };
   const auto presets = [](std::vector<std::string> values) {
     return [values](const fs::path&) {
@@ -512,6 +585,13 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
   const auto supports = [](std::size_t count) {
     return [count](const fs::path& folder) { EXPECT_EQ(supportsIn(folder / "r.json"), count); };
   };
+  // An old results file, kept whole through an interrupted write.
+  const std::string old = "{\"status\": 1}\n";
+  const auto oldResults = [&old](const fs::path& folder) {
+    std::ofstream(folder / "r.json", std::ios::binary) << old;
+    return std::vector<std::string>{kExample, "--results", "r.json"};
+  };
+  const Check oldKept = [&old](const fs::path& folder) { EXPECT_EQ(slurp(folder / "r.json"), old); };
 
   const Case cases[] = {
       {"a repeated support count: the last stands", presets({"3", "2"}), 0, "", {"r.json"}, supports(2)},
@@ -564,6 +644,12 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
        }},
       {"a results name of 256 bytes", args({kExample, "--results", std::string(256, 'r')}), 2,
        ": File name too long\n", {}},
+      // An interrupt in the middle of the write removes the temporary file
+      // and ends the tool by that signal.
+      {"SIGINT during the write", oldResults, -1, "", {"r.json"}, oldKept, SIGINT},
+      {"SIGTERM during the write", oldResults, -1, "", {"r.json"}, oldKept, SIGTERM},
+      {"SIGHUP during the write", oldResults, -1, "", {"r.json"}, oldKept, SIGHUP},
+
       // Control bytes in what the tool echoes: shown as \xHH, one line each.
       {"an escape sequence in the deck path", args({"x\x1b[2J.deck"}), 2,
        "dorvane: cannot read deck 'x\\x1b[2J.deck': No such file or directory\n", {}},
@@ -582,8 +668,9 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
     fs::create_directory(folder);
     ToolOptions options;
     options.workingDir = folder.string();
-    const auto r = run(c.setUp(folder), options);
+    const auto r = c.signal != 0 ? runInterrupted(c.setUp(folder), folder, c.signal) : run(c.setUp(folder), options);
     EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    EXPECT_EQ(r.signal, c.signal);
     if (c.exitCode == cli::kExitUsage) {
       EXPECT_EQ(r.out, "");  // refused before the run
     }
