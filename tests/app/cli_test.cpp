@@ -524,7 +524,9 @@ TEST_F(ToolTest, PresetSupportsReceiveTheSupportShorts) {
 // Every entry under `folder`, links not followed, as paths relative to it.
 std::vector<std::string> tree(const fs::path& folder) {
   std::vector<std::string> names;
-  for (const auto& e : fs::recursive_directory_iterator(folder)) names.push_back(e.path().lexically_relative(folder).string());
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    names.push_back(e.path().lexically_relative(folder).string());
+  }
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -537,8 +539,9 @@ std::string linkTo(const fs::path& path) {
 
 std::size_t supportsIn(const fs::path& results) { return nlohmann::json::parse(slurp(results))["supports"].size(); }
 
-// What a hostile user may hand over: repeated presets, links, the deck as
-// its own results, the longest names and control bytes. Each case runs in a
+// What a hostile user may do: repeat a preset, interrupt a results write,
+// give links, the deck as its own results, the longest names and control
+// bytes. Each case runs in a
 // folder of its own, which is also its working folder; afterwards the
 // folder holds exactly the files named (nothing left behind, nothing
 // replaced by accident) and standard error at most one line, with no
@@ -617,8 +620,8 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
          EXPECT_EQ(linkTo(folder / "links/next"), "../made.json");
          EXPECT_TRUE(nlohmann::json::accept(slurp(folder / "made.json")));
        }},
-      {"a link to a folder", linked({{"r.json", "links"}}), 2, "dorvane: cannot write results to r.json: Is a directory\n",
-       {"links", "r.json"}},
+      {"a link to a folder", linked({{"r.json", "links"}}), 2,
+       "dorvane: cannot write results to r.json: Is a directory\n", {"links", "r.json"}},
       {"a loop of links", linked({{"r.json", "loop"}, {"loop", "r.json"}}), 2,
        "dorvane: cannot write results to r.json: Too many levels of symbolic links\n",
        {"links", "loop", "r.json"}},
@@ -644,6 +647,7 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
        }},
       {"a results name of 256 bytes", args({kExample, "--results", std::string(256, 'r')}), 2,
        ": File name too long\n", {}},
+
       // An interrupt in the middle of the write removes the temporary file
       // and ends the tool by that signal.
       {"SIGINT during the write", oldResults, -1, "", {"r.json"}, oldKept, SIGINT},
