@@ -365,6 +365,25 @@ std::optional<std::string> prepareResults(const std::string& given, const std::s
   if (isDeck) {
     return "cannot write results to " + shown(given) + ": it is the deck " + inQuotes(deckPath) + "; nothing was run";
   }
+
+  // The results would replace the file that standard output or standard
+  // error is redirected to (named as /dev/stdout, say): the report or the
+  // messages written there would be lost under the results.
+  if (target.exists && !target.direct) {
+    const struct {
+      int fd;
+      const char* stream;
+      const char* instead;
+    } streams[] = {{STDOUT_FILENO, "standard output", " (--results - adds the results to it)"},
+                   {STDERR_FILENO, "standard error", ""}};
+    for (const auto& stream : streams) {
+      struct stat st {};
+      if (::fstat(stream.fd, &st) == 0 && st.st_dev == target.device && st.st_ino == target.inode) {
+        return "cannot write results to " + shown(given) + ": it is the file " + stream.stream + " goes to" +
+               stream.instead + "; nothing was run";
+      }
+    }
+  }
   return std::nullopt;
 }
 

@@ -639,6 +639,15 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
       {"a missing deck by ./", args({"gone.deck", "--results", "./gone.deck"}), 2,
        "dorvane: cannot write results to ./gone.deck: it is the deck 'gone.deck'; nothing was run\n", {}},
 
+      // Standard output and error go to files here: naming them as the
+      // results would lose the report or the messages under the JSON.
+      {"the report's file as results", args({kExample, "--results", "/dev/stdout"}), 2,
+       "dorvane: cannot write results to /dev/stdout: it is the file standard output goes to (--results - adds "
+       "the results to it); nothing was run\n",
+       {}},
+      {"the messages' file as results", args({kExample, "--results", "/dev/stderr"}), 2,
+       "dorvane: cannot write results to /dev/stderr: it is the file standard error goes to; nothing was run\n", {}},
+
       // The longest name a file system takes is written; a longer one is
       // refused before the run.
       {"a results name of 255 bytes", args({kExample, "--results", std::string(255, 'r')}), 0, "",
