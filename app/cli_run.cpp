@@ -350,6 +350,10 @@ std::optional<std::string> prepareResults(const std::string& given, const std::s
   if (!S_ISDIR(fst.st_mode)) return fail(ENOTDIR);
   if (::access(folder.c_str(), W_OK | X_OK) != 0) return fail(errno);
 
+  const auto isTarget = [&](const struct stat& st) {
+    return st.st_dev == target.device && st.st_ino == target.inode;
+  };
+
   // The results would replace the deck: the same file by device and inode,
   // whatever path or link leads to it; where neither exists yet, the same
   // resolved name. (A device or pipe target, written in place, replaces
@@ -357,7 +361,7 @@ std::optional<std::string> prepareResults(const std::string& given, const std::s
   bool isDeck = false;
   struct stat deck {};
   if (target.exists) {
-    isDeck = ::stat(deckPath.c_str(), &deck) == 0 && deck.st_dev == target.device && deck.st_ino == target.inode;
+    isDeck = ::stat(deckPath.c_str(), &deck) == 0 && isTarget(deck);
   } else if (::stat(deckPath.c_str(), &deck) != 0 && errno == ENOENT) {
     fs::path deckFile = deckPath;
     isDeck = resolveNewFile(deckFile) == 0 && deckFile == target.path;
@@ -378,7 +382,7 @@ std::optional<std::string> prepareResults(const std::string& given, const std::s
                    {STDERR_FILENO, "standard error", ""}};
     for (const auto& stream : streams) {
       struct stat st {};
-      if (::fstat(stream.fd, &st) == 0 && st.st_dev == target.device && st.st_ino == target.inode) {
+      if (::fstat(stream.fd, &st) == 0 && isTarget(st)) {
         return "cannot write results to " + shown(given) + ": it is the file " + stream.stream + " goes to" +
                stream.instead + "; nothing was run";
       }

@@ -99,14 +99,17 @@ void reportNoConvergence(HOSTIO& io, int32_t& ISEV) {
   raiseFatal(ISEV);
 }
 
-const char* unitWord(int32_t UC) { return UC == 1 ? " mm" : " in"; }
+// "The specified central baffle spacing of 12 in": how each error about a
+// given central spacing begins.
+std::string specifiedSpacing(float SPCCEN, int32_t UC) {
+  return "Dorvane error: The specified central baffle spacing of " + fmt::valueText(SPCCEN) + lengthUnit(UC);
+}
 
 // A central spacing given in the input that the central baffled length
 // cannot hold even once: no baffle layout has that spacing.
 void reportSpacingBeyondCentralLength(HOSTIO& io, float SPCCEN, float CL, int32_t UC, int32_t& ISEV) {
-  const std::string text = "Dorvane error: The specified central baffle spacing of " + fmt::valueText(SPCCEN) +
-                           unitWord(UC) + " is longer than the central baffled length of " + fmt::valueText(CL) +
-                           unitWord(UC) + " that the end spacings leave.";
+  const std::string text = specifiedSpacing(SPCCEN, UC) + " is longer than the central baffled length of " +
+                           fmt::valueText(CL) + lengthUnit(UC) + " that the end spacings leave.";
   reportFatalText(io, Msg::BaffleSpacingBeyondCentralLength, text);
   raiseFatal(ISEV);
 }
@@ -114,10 +117,10 @@ void reportSpacingBeyondCentralLength(HOSTIO& io, float SPCCEN, float CL, int32_
 // A central spacing given in the input so short that its baffles outnumber
 // what the report can print.
 void reportSpacingTooShortForCount(HOSTIO& io, float SPCCEN, float CL, int32_t UC, int32_t& ISEV) {
-  const std::string text = "Dorvane error: The specified central baffle spacing of " + fmt::valueText(SPCCEN) +
-                           unitWord(UC) + " would put more than " + fmt::valueText(kMaxSpacings + 1.0f) +
+  const std::string text = specifiedSpacing(SPCCEN, UC) + " would put more than " +
+                           fmt::valueText(kMaxSpacings + 1.0f) +
                            " baffles, the most the report's field holds, in the central baffled length of " +
-                           fmt::valueText(CL) + unitWord(UC) + ".";
+                           fmt::valueText(CL) + lengthUnit(UC) + ".";
   reportFatalText(io, Msg::BaffleSpacingBeyondCentralLength, text);
   raiseFatal(ISEV);
 }
@@ -127,12 +130,12 @@ void reportSpacingTooShortForCount(HOSTIO& io, float SPCCEN, float CL, int32_t U
 // the end spacings plus one central spacing, or of two central spacings,
 // stays too long.
 void reportSpacingSpanTooLong(HOSTIO& io, const BaffleIteration& it, int32_t& ISEV) {
+  const char* unit = lengthUnit(it.UC);
   const float ends = std::max({it.XI, it.XM, it.XO});
-  const std::string text = "Dorvane error: The specified central baffle spacing of " + fmt::valueText(it.SPCCEN) +
-                           unitWord(it.UC) + " cannot be narrowed to keep the unsupported tube span within the " +
-                           "maximum of " + fmt::valueText(it.MUS) + unitWord(it.UC) +
-                           " for the tube diameter: with end spacings up to " + fmt::valueText(ends) +
-                           unitWord(it.UC) + " the span stays at " + fmt::valueText(it.SPAN) + unitWord(it.UC) + ".";
+  const std::string text = specifiedSpacing(it.SPCCEN, it.UC) +
+                           " cannot be narrowed to keep the unsupported tube span within the maximum of " +
+                           fmt::valueText(it.MUS) + unit + " for the tube diameter: with end spacings up to " +
+                           fmt::valueText(ends) + unit + " the span stays at " + fmt::valueText(it.SPAN) + unit + ".";
   reportFatalText(io, Msg::BaffleSpacingSpanTooLong, text);
   raiseFatal(ISEV);
 }

@@ -13,7 +13,7 @@
 namespace dorvane {
 
 void reportTubesTooShort(State& s, std::string_view dimension, float value, int32_t& ISEV) {
-  const std::string unit = s.msv.UC == 1 ? " mm" : " in";
+  const char* unit = lengthUnit(s.msv.UC);
   std::string text = "Dorvane error: The straight tube length of " + fmt::valueText(s.inp.LE) + unit +
                      " is too short for the layout: the ";
   text.append(dimension).append(" comes out at ").append(fmt::valueText(value)).append(unit).append(".");

@@ -84,6 +84,10 @@ void ADDMSG(HOSTIO& io, int32_t IORIG, std::string_view TEXT, int32_t NUMBER, in
 void postMessage(HOSTIO& io, Msg number, int32_t severity, const fmt::Format& format,
                  std::initializer_list<fmt::Value> values = {});
 
+// The run's length unit as a message text names it after a number: " in",
+// or " mm" in a metric run.
+inline const char* lengthUnit(int32_t UC) { return UC == 1 ? " mm" : " in"; }
+
 // A fatal error whose report block is its own message text: a rule, the text
 // cut at blanks into lines of at most 80 columns, the line that ends the run;
 // then the message with the same text, severity 1. ISEV is the caller's.

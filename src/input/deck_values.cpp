@@ -10,7 +10,6 @@
 #include "input/deck_values.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -110,7 +109,7 @@ struct Rule {
   Report report = Report::Impossible;
   // Why the bound stands, where it depends on the deck (in place of the
   // limit's fixed reason).
-  std::string (*why)(const Cells&, bool metric) = nullptr;
+  std::string (*why)(const Cells&) = nullptr;
 };
 
 template <int j, int col>
@@ -182,9 +181,9 @@ float smallestBaffleSpacing(const Cells& c) {
 }
 bool bafflesGiven(const Cells& c) { return tubesKnown(c) && c.in.BNUM > 0.0f; }
 float bafflesFittingTheTubes(const Cells& c) { return c.in.LE / smallestBaffleSpacing(c) - 1.0f; }
-std::string bafflesFitReason(const Cells& c, bool metric) {
+std::string bafflesFitReason(const Cells& c) {
   return "the most baffles that fit the straight tube length at the smallest spacing, " +
-         valueText(smallestBaffleSpacing(c)) + (metric ? " mm" : " in");
+         valueText(smallestBaffleSpacing(c)) + lengthUnit(c.m.UC);
 }
 
 // Every checked item, in card order and, within a card, in item order.
@@ -406,7 +405,7 @@ bool checkValues(State& s, const RunValues& rv, int32_t& ISEV) {
       const std::string most = valueText(kMaxExtraNozzles);
       reportInvalidValue(s.io, "218", count + " (AT MOST " + most + ")", count + " (at most " + most + ")");
     } else {
-      const std::string reason = rule.why != nullptr ? rule.why(cells, metric) : std::string(rule.limit.reason);
+      const std::string reason = rule.why != nullptr ? rule.why(cells) : std::string(rule.limit.reason);
       reportFatalText(s.io, Msg::ImpossibleDeckValue,
                       impossibleValueText(rule.card, rule.item, given, value.text(),
                                           ruleText(rule.limit, bound, metric, reason)));
