@@ -19,6 +19,17 @@ inline std::vector<std::string> readDeckLines(const std::string& name) {
   return lines;
 }
 
+// The names of the example decks (examples/NAME.deck), in order.
+inline std::vector<std::string> exampleNames() {
+  std::vector<std::string> names;
+  const std::filesystem::path folder = std::filesystem::path(DORVANE_SOURCE_DIR) / "examples";
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() == ".deck") names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 // The example deck without the cards numbered in `dropped`, and with each of
 // `cards` in place of the line of the same card number; a card the example
 // lacks, or a card given a second time, goes before card 299.

@@ -38,15 +38,6 @@ void writeFile(const fs::path& p, const std::string& text) {
   out << text;
 }
 
-std::vector<std::string> exampleNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(kExamples)) {
-    if (entry.path().extension() == ".deck") names.push_back(entry.path().stem().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // The page header carries the clock time of the run; it is compared masked.
 std::string withoutRunDate(const std::string& report) {
   std::istringstream in(report);
@@ -112,7 +103,7 @@ TEST_P(ExampleRun, MatchesItsReviewedExpectedFiles) {
   EXPECT_EQ(o.results, readFile(base.string() + ".results.json"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ExampleRun, ::testing::ValuesIn(exampleNames()),
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleRun, ::testing::ValuesIn(testing::exampleNames()),
                          [](const auto& info) {
                            std::string n = info.param;
                            std::replace(n.begin(), n.end(), '-', '_');

@@ -3,8 +3,6 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,14 +11,8 @@
 namespace dorvane {
 namespace {
 
-namespace fs = std::filesystem;
-
 TEST(LoadedLibrary, ExamplesInOneProcessGiveWhatEachGivesAlone) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(fs::path(DORVANE_SOURCE_DIR) / "examples")) {
-    if (entry.path().extension() == ".deck") names.push_back(entry.path().stem().string());
-  }
-  std::sort(names.begin(), names.end());
+  const std::vector<std::string> names = testing::exampleNames();
   ASSERT_GE(names.size(), 2u);
 
   void* lib = dlopen(DORVANE_SHARED_LIBRARY, RTLD_NOW | RTLD_LOCAL);

@@ -6,8 +6,6 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,8 +15,6 @@
 namespace dorvane {
 namespace {
 
-namespace fs = std::filesystem;
-
 struct Example {
   std::string name;
   std::vector<std::string> deck;
@@ -27,12 +23,9 @@ struct Example {
 
 std::vector<Example> examples() {
   std::vector<Example> out;
-  for (const auto& entry : fs::directory_iterator(fs::path(DORVANE_SOURCE_DIR) / "examples")) {
-    if (entry.path().extension() != ".deck") continue;
-    const std::string name = entry.path().stem().string();
+  for (const std::string& name : testing::exampleNames()) {
     out.push_back({name, testing::readDeckLines(name + ".deck"), testing::examplePresets(name)});
   }
-  std::sort(out.begin(), out.end(), [](const Example& a, const Example& b) { return a.name < b.name; });
   return out;
 }
 
