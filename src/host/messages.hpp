@@ -69,6 +69,8 @@ enum class Msg : int32_t {
   BaffleSpacingBeyondCentralLength = 15054,
   TubesTooShortForLayout = 15055,
   BaffleSpacingSpanTooLong = 15056,
+  VacuumSizedByMagnitude = 15057,
+  ResultNotFinite = 15058,
 };
 
 inline constexpr int32_t kSeverityError = 1;
