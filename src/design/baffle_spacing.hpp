@@ -14,7 +14,7 @@ namespace dorvane {
 // The smallest baffle spacing in general use, 2 in (50.8 mm in a metric
 // run): closer baffles cannot be assembled on the tubes, however small the
 // shell. Given spacings and counts are held to it.
-inline float smallestBaffleSpacing(int32_t UC) { return UC == 1 ? 50.8f : 2.0f; }
+constexpr float smallestBaffleSpacing(int32_t UC) { return UC == 1 ? 50.8f : 2.0f; }
 
 // Largest unsupported span (run units) of a straight tube of outside
 // diameter DTUBE (run units), from the TEMA table of maximum spans, which is
