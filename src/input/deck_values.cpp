@@ -6,13 +6,18 @@
 // to what its report field can print. Values that a later check already
 // reports (a shell diameter below the flange database's minimum, an
 // allowable stress not above 0, a nozzle size of 0 whose flange is looked
-// up, a design pressure above the flange classes) are left to that check.
+// up, a design pressure above the flange classes, a nozzle wider than the
+// part it sits on once that part's wall is known) are left to that check.
+// Every value is held to a finite bound, so that no run goes on with a
+// value no exchanger reaches.
 #include "input/deck_values.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
+#include "design/baffle_spacing.hpp"
 #include "host/file_io.hpp"
 #include "host/messages.hpp"
 #include "host/record_format.hpp"
@@ -46,6 +51,15 @@ struct DeckValue {
 
 enum class Side { AtLeast, Above, AtMost, Below };
 
+// A count is compared, and shown, as a whole number; a measure (a length,
+// a diameter, a pressure, a temperature) meets a bound it equals to within
+// the rounding of a units conversion.
+enum class Kind { Measure, Count };
+
+// How near a measure may come to its bound from the wrong side: a value
+// equal to its bound after a units conversion is accepted.
+constexpr double kRelativeTolerance = 1e-5;
+
 // A bound in the run's own units and why it stands there.
 struct Limit {
   Side side;
@@ -54,13 +68,14 @@ struct Limit {
   const char* unitInch = "";
   const char* unitMetric = "";
   const char* reason = "";
+  Kind kind = Kind::Measure;
 };
 
 // Design pressures are converted with the factor of the inside-diameter
 // check, so that full vacuum given in kg/sq cm comes out at -14.7 psi.
 constexpr float kPsiPerKgSqCm = 14.2233f;
 
-constexpr Limit kAtLeastOne{Side::AtLeast, 1.0f, 1.0f};
+constexpr Limit kAtLeastOne{Side::AtLeast, 1.0f, 1.0f, "", "", "", Kind::Count};
 constexpr Limit kPositive{Side::Above, 0.0f, 0.0f};
 constexpr Limit kNotNegative{Side::AtLeast, 0.0f, 0.0f};
 constexpr Limit kFullVacuum{Side::AtLeast, -14.7f, -14.7f / kPsiPerKgSqCm, "psi", "kg/sq cm", "full vacuum"};
@@ -68,28 +83,40 @@ constexpr Limit kAbsoluteZero{Side::AtLeast, -459.67f, -273.15f, "deg F", "deg C
 constexpr Limit kSteelMelts{Side::AtMost, 2500.0f, (2500.0f - 32.0f) / 1.8f, "deg F", "deg C",
                             "the melting range of steel"};
 constexpr Limit kWholeJoint{Side::AtMost, 1.0f, 1.0f};
-constexpr Limit kTubesInShell{Side::AtMost, 0.0f, 0.0f, "", "", "the densest packing of the tubes in the shell"};
-constexpr Limit kTubeHoles{Side::AtMost, 0.0f, 0.0f, "", "", "the number of tube holes"};
-// A nozzle's size is in inches in both unit systems.
-constexpr Limit kChannelBore{Side::AtMost, 0.0f, 0.0f, "in", "in", "the channel inside diameter"};
-constexpr Limit kShellBore{Side::AtMost, 0.0f, 0.0f, "in", "in", "the shell inside diameter"};
-constexpr Limit kKettleBore{Side::AtMost, 0.0f, 0.0f, "in", "in", "the kettle shell inside diameter"};
+constexpr Limit kTubesInShell{Side::AtMost, 0.0f, 0.0f, "", "", "the densest packing of the tubes in the shell",
+                             Kind::Count};
+constexpr Limit kTubeHoles{Side::AtMost, 0.0f, 0.0f, "", "", "the number of tube holes", Kind::Count};
 constexpr Limit kShorterThanTubes{Side::Below, 0.0f, 0.0f, "in", "mm", "the straight tube length"};
-constexpr Limit kBafflesFit{Side::AtMost, 0.0f, 0.0f};
-// Baffles closer than 2 in (51 mm) cannot be assembled on the tubes, however
-// small the shell.
-constexpr Limit kSmallestSpacing{Side::AtLeast, 2.0f, 51.0f, "in", "mm", "the smallest baffle spacing in general use"};
+constexpr Limit kBafflesFit{Side::AtMost, 0.0f, 0.0f, "", "", "", Kind::Count};
+// Baffles closer than 2 in (50.8 mm) cannot be assembled on the tubes,
+// however small the shell.
+constexpr Limit kSmallestSpacing{Side::AtLeast, smallestBaffleSpacing(0), smallestBaffleSpacing(1), "in", "mm",
+                                 "the smallest baffle spacing in general use"};
 // The widest count fields of the report: a count beyond them would print as
 // asterisks.
-constexpr Limit kTwoDigitField{Side::AtMost, 99.0f, 99.0f, "", "", "the most the report's field holds"};
-constexpr Limit kThreeDigitField{Side::AtMost, 999.0f, 999.0f, "", "", "the most the report's field holds"};
-constexpr Limit kFourDigitField{Side::AtMost, 9999.0f, 9999.0f, "", "", "the most the report's field holds"};
+constexpr Limit kTwoDigitField{Side::AtMost, 99.0f, 99.0f, "", "", "the most the report's field holds", Kind::Count};
+constexpr Limit kThreeDigitField{Side::AtMost, 999.0f, 999.0f, "", "", "the most the report's field holds",
+                                 Kind::Count};
+constexpr Limit kFourDigitField{Side::AtMost, 9999.0f, 9999.0f, "", "", "the most the report's field holds",
+                                Kind::Count};
 // A wall of half the diameter leaves no bore; the bound is the card's own
 // tube diameter.
 constexpr Limit kBelowHalfTube{Side::Below, 0.0f, 0.0f, "", "", "half the tube outside diameter"};
 // Extra shell nozzles take rows 7 to 20 of the nozzle table.
 constexpr Limit kNozzleTableRows{Side::AtMost, static_cast<float>(kMaxExtraNozzles),
-                                 static_cast<float>(kMaxExtraNozzles)};
+                                 static_cast<float>(kMaxExtraNozzles), "", "", "", Kind::Count};
+// A tube, or a nozzle coupling, inside the shell is at most as wide as its
+// bore. The coupling diameter is in inches in both unit systems.
+constexpr Limit kShellBore{Side::AtMost, 0.0f, 0.0f, "in", "mm", "the shell inside diameter"};
+constexpr Limit kShellBoreInches{Side::AtMost, 0.0f, 0.0f, "in", "in", "the shell inside diameter"};
+// Bounds that no exchanger comes near, so that every value a run goes on
+// with is finite: tubes (and a kettle's length past its weir) of over 2.5
+// km, a kettle 83 ft across, allowances, cladding or insulation of 10 in.
+constexpr Limit kLongestUnit{Side::AtMost, 100000.0f, 2540000.0f, "in", "mm", "far longer than any exchanger"};
+constexpr Limit kWidestKettle{Side::AtMost, 1000.0f, 25400.0f, "in", "mm", "far wider than any exchanger"};
+constexpr Limit kThickestLayer{Side::Below, 10.0f, 254.0f, "in", "mm", "far thicker than on any exchanger"};
+// A shell has one or two inlets, a large condenser a few more.
+constexpr Limit kShellInlets{Side::AtMost, 99.0f, 99.0f, "", "", "far more inlets than any shell has", Kind::Count};
 
 // How a failing value is reported.
 enum class Report {
@@ -154,36 +181,36 @@ float tubesFittingTheShell(const Cells& c) {
   return static_cast<float>(kDensestPacking * ratio * ratio / legs(c));
 }
 
-// A nozzle sits on the channel (tube nozzles) or the shell (shell nozzles);
-// a kettle's shell nozzles on the kettle shell. Its size cannot exceed that
-// part's bore. Held only for bores that the diameter checks accept, which
-// report the others.
+// A kettle's diameter and weir length belong to its kettle shell; on other
+// shells card 222 and card 226 are read and left unused.
 bool kettle(const Cells& c) { return c.d.TSHELL == "K"; }
-bool kettleKnown(const Cells& c) { return kettle(c) && shellKnown(c) && c.in.DINS(5) > c.in.DSHELL; }
-bool notKettle(const Cells& c) { return !kettle(c) && shellKnown(c); }
-// The channel has the shell's bore.
-float shellBore(const Cells& c) { return inches(c, c.in.DSHELL); }
-float kettleBore(const Cells& c) { return inches(c, c.in.DINS(5)); }
+float shellBore(const Cells& c) { return c.in.DSHELL; }
+float shellBoreInches(const Cells& c) { return inches(c, c.in.DSHELL); }
 
-// A given baffle spacing lies within the straight tube length (when card
-// 204 gives one).
-bool tubesKnown(const Cells& c) { return c.m.CARDIN(204 - 200); }
+// Rules on baffle spacings and counts take the straight tube length of card
+// 204, and wait like the diameter rules for a shell the database serves: a
+// metric deck whose card 204 is written in inches is reported as such.
+bool centralSpacingGiven(const Cells& c) { return shellKnown(c) && c.m.SPCCEN > 0.0f; }
+bool inletSpacingGiven(const Cells& c) { return shellKnown(c) && c.m.SPCIN > 0.0f; }
 float straightTubeLength(const Cells& c) { return c.in.LE; }
-bool inletSpacingGiven(const Cells& c) { return tubesKnown(c) && c.m.SPCIN > 0.0f; }
-bool centralSpacingGiven(const Cells& c) { return tubesKnown(c) && c.m.SPCCEN > 0.0f; }
 
-// The smallest baffle spacing in general use is a fifth of the shell's bore,
-// and at least 2 in (51 mm): a given count must fit the straight tube length
-// at that spacing.
-float smallestBaffleSpacing(const Cells& c) {
-  const float floor = c.metric ? kSmallestSpacing.metric : kSmallestSpacing.inch;
-  return std::max(c.in.DSHELL / 5.0f, floor);
+// The central baffles of a one-pass, two-pass or divided-flow shell are laid
+// out by the baffle check, which judges a given count by the spacing it
+// yields there. The other shells take the count as given: (count + 1)
+// spacings of at least the smallest in general use must fit the straight
+// tube length.
+bool bafflesGiven(const Cells& c) { return shellKnown(c) && c.in.BNUM > 0.0f; }
+bool countTakenAsGiven(const Cells& c) {
+  const Text1& shell = c.d.TSHELL;
+  return bafflesGiven(c) && !(shell == "E" || shell == "F" || shell == "J");
 }
-bool bafflesGiven(const Cells& c) { return tubesKnown(c) && c.in.BNUM > 0.0f; }
-float bafflesFittingTheTubes(const Cells& c) { return c.in.LE / smallestBaffleSpacing(c) - 1.0f; }
+float bafflesFittingTheTubes(const Cells& c) {
+  const double length = static_cast<double>(c.in.LE) * (1.0 + kRelativeTolerance);
+  return static_cast<float>(std::floor(length / smallestBaffleSpacing(c.m.UC)) - 1.0);
+}
 std::string bafflesFitReason(const Cells& c) {
   return "the most baffles that fit the straight tube length at the smallest spacing, " +
-         valueText(smallestBaffleSpacing(c)) + lengthUnit(c.m.UC);
+         valueText(smallestBaffleSpacing(c.m.UC)) + lengthUnit(c.m.UC);
 }
 
 // Every checked item, in card order and, within a card, in item order.
@@ -193,18 +220,24 @@ const Rule kRules[] = {
     // Each pass needs tubes of its own.
     {204, "tube passes", [](const Cells& c) -> DeckValue { return c.in.NTP; }, kTubeHoles, hasTubes, tubeHoles},
     {204, "tube passes", [](const Cells& c) -> DeckValue { return c.in.NTP; }, kThreeDigitField},
+    {204, "straight tube length", [](const Cells& c) -> DeckValue { return c.in.LE; }, kLongestUnit},
 
     {205, "shell design pressure", [](const Cells& c) -> DeckValue { return c.in.PDS; }, kFullVacuum},
     {205, "channel design pressure", [](const Cells& c) -> DeckValue { return c.in.PDC; }, kFullVacuum},
     {205, "shell corrosion allowance", [](const Cells& c) -> DeckValue { return c.in.CAS; }, kNotNegative},
+    {205, "shell corrosion allowance", [](const Cells& c) -> DeckValue { return c.in.CAS; }, kThickestLayer},
     {205, "channel corrosion allowance", [](const Cells& c) -> DeckValue { return c.in.CAC; }, kNotNegative},
+    {205, "channel corrosion allowance", [](const Cells& c) -> DeckValue { return c.in.CAC; }, kThickestLayer},
     {205, "shell design temperature", [](const Cells& c) -> DeckValue { return c.in.SDT; }, kAbsoluteZero},
     {205, "shell design temperature", [](const Cells& c) -> DeckValue { return c.in.SDT; }, kSteelMelts},
     {205, "channel design temperature", [](const Cells& c) -> DeckValue { return c.in.TDC; }, kAbsoluteZero},
     {205, "channel design temperature", [](const Cells& c) -> DeckValue { return c.in.TDC; }, kSteelMelts},
     {205, "shell insulation thickness", [](const Cells& c) -> DeckValue { return c.in.THKS; }, kNotNegative},
+    {205, "shell insulation thickness", [](const Cells& c) -> DeckValue { return c.in.THKS; }, kThickestLayer},
     {205, "channel insulation thickness", [](const Cells& c) -> DeckValue { return c.in.THKC; }, kNotNegative},
+    {205, "channel insulation thickness", [](const Cells& c) -> DeckValue { return c.in.THKC; }, kThickestLayer},
     {205, "channel clad thickness", [](const Cells& c) -> DeckValue { return c.in.CLADC; }, kNotNegative},
+    {205, "channel clad thickness", [](const Cells& c) -> DeckValue { return c.in.CLADC; }, kThickestLayer},
 
     {206, "shell joint efficiency", [](const Cells& c) -> DeckValue { return c.rv.EFFS; }, kPositive},
     {206, "shell joint efficiency", [](const Cells& c) -> DeckValue { return c.rv.EFFS; }, kWholeJoint},
@@ -241,17 +274,13 @@ const Rule kRules[] = {
     {213, "floating-head flange length", flange<7, 2>, kNotNegative},
     {213, "floating-head flange bolt size", bolt<7>, kNotNegative},
 
-    // A size of 0 is left to the flange table, which asks for it.
+    // A size of 0 is left to the flange table, which asks for it. Whether a
+    // nozzle fits the part it sits on is judged once that part's wall is
+    // known.
     {216, "tube inlet nozzle size", nozzle<1, 3>, kNotNegative},
-    {216, "tube inlet nozzle size", nozzle<1, 3>, kChannelBore, shellKnown, shellBore},
     {216, "tube outlet nozzle size", nozzle<2, 3>, kNotNegative},
-    {216, "tube outlet nozzle size", nozzle<2, 3>, kChannelBore, shellKnown, shellBore},
     {216, "shell inlet nozzle size", nozzle<3, 3>, kNotNegative},
-    {216, "shell inlet nozzle size", nozzle<3, 3>, kShellBore, notKettle, shellBore},
-    {216, "shell inlet nozzle size", nozzle<3, 3>, kKettleBore, kettleKnown, kettleBore},
     {216, "shell outlet nozzle size", nozzle<4, 3>, kNotNegative},
-    {216, "shell outlet nozzle size", nozzle<4, 3>, kShellBore, notKettle, shellBore},
-    {216, "shell outlet nozzle size", nozzle<4, 3>, kKettleBore, kettleKnown, kettleBore},
     // A flange diameter or length of 0 sends the nozzle to the standard
     // flange table.
     {217, "tube inlet nozzle flange diameter", nozzle<1, 4>, kNotNegative},
@@ -267,25 +296,30 @@ const Rule kRules[] = {
     {218, "number of extra shell nozzles", [](const Cells& c) -> DeckValue { return c.in.NXNOZ; },
      kNozzleTableRows, nullptr, nullptr, Report::NozzleRowsFull},
     {218, "number of shell inlet nozzles", nozzle<3, 1>, kNotNegative},
+    {218, "number of shell inlet nozzles", nozzle<3, 1>, kShellInlets},
 
+    // The support takes 2 or 4 lugs whatever the count given.
     {219, "number of support lugs", [](const Cells& c) -> DeckValue { return c.d.NLUG; }, kNotNegative},
-    {219, "number of support lugs", [](const Cells& c) -> DeckValue { return c.d.NLUG; }, kTwoDigitField},
 
     {220, "tube outside diameter", [](const Cells& c) -> DeckValue { return c.in.DTUBE; }, kPositive},
+    {220, "tube outside diameter", [](const Cells& c) -> DeckValue { return c.in.DTUBE; }, kShellBore, shellKnown,
+     shellBore},
     {220, "tube wall", [](const Cells& c) -> DeckValue { return c.in.TWALL; }, kPositive},
     {220, "tube wall", [](const Cells& c) -> DeckValue { return c.in.TWALL; }, kBelowHalfTube, nullptr, halfTube},
     // No tubes weigh nothing and leave the tubesheets and baffles undrilled:
     // an outline without tubes is still an outline.
     {220, "number of tubes", [](const Cells& c) -> DeckValue { return c.in.TNUM; }, kNotNegative},
+    // A count wider than the report's field widens the field.
     {220, "number of tubes", [](const Cells& c) -> DeckValue { return c.in.TNUM; }, kTubesInShell, shellHoldsTubes,
      tubesFittingTheShell},
-    {220, "number of tubes", [](const Cells& c) -> DeckValue { return c.in.TNUM; }, kFourDigitField},
     // 0 baffles: the count follows from the spacing.
     {220, "number of baffles", [](const Cells& c) -> DeckValue { return c.in.BNUM; }, kNotNegative},
-    {220, "number of baffles", [](const Cells& c) -> DeckValue { return c.in.BNUM; }, kBafflesFit, bafflesGiven,
-     bafflesFittingTheTubes, Report::Impossible, bafflesFitReason},
+    {220, "number of baffles", [](const Cells& c) -> DeckValue { return c.in.BNUM; }, kBafflesFit,
+     countTakenAsGiven, bafflesFittingTheTubes, Report::Impossible, bafflesFitReason},
     {220, "number of baffles", [](const Cells& c) -> DeckValue { return c.in.BNUM; }, kFourDigitField},
     {220, "coupling outside diameter", [](const Cells& c) -> DeckValue { return c.in.COD; }, kNotNegative},
+    {220, "coupling outside diameter", [](const Cells& c) -> DeckValue { return c.in.COD; }, kShellBoreInches,
+     shellKnown, shellBoreInches},
 
     // 0 spacing: worked out from the nozzles and the unsupported span.
     {221, "inlet baffle spacing", [](const Cells& c) -> DeckValue { return c.m.SPCIN; }, kNotNegative},
@@ -299,6 +333,8 @@ const Rule kRules[] = {
     {221, "central baffle spacing", [](const Cells& c) -> DeckValue { return c.m.SPCCEN; }, kSmallestSpacing,
      centralSpacingGiven},
 
+    {222, "kettle shell inside diameter", insideDiameter<5>, kWidestKettle, kettle},
+
     {224, "number of shells per unit", [](const Cells& c) -> DeckValue { return c.in.NSUNIT; }, kAtLeastOne},
     {224, "number of shells per unit", [](const Cells& c) -> DeckValue { return c.in.NSUNIT; }, kTwoDigitField},
     {224, "number of units", [](const Cells& c) -> DeckValue { return c.in.NUNIT; }, kAtLeastOne},
@@ -308,20 +344,34 @@ const Rule kRules[] = {
     {224, "total number of shells", [](const Cells& c) -> DeckValue { return c.in.NSHEL; }, kAtLeastOne},
     {224, "total number of shells", [](const Cells& c) -> DeckValue { return c.in.NSHEL; }, kTwoDigitField},
 
-    // The third shell nozzle is a kettle's; on other shells the card is
-    // read and left unused.
+    // The third shell nozzle and the weir are a kettle's; on other shells the
+    // card is read and left unused.
     {226, "third shell nozzle size", nozzle<5, 3>, kNotNegative},
-    {226, "third shell nozzle size", nozzle<5, 3>, kKettleBore, kettleKnown, kettleBore},
+    {226, "length past the weir", [](const Cells& c) -> DeckValue { return c.in.WEIRL; }, kLongestUnit, kettle},
     {227, "third shell nozzle flange diameter", nozzle<5, 4>, kNotNegative},
     {227, "third shell nozzle flange length", nozzle<5, 5>, kNotNegative},
 };
 
-bool within(Side side, double value, double bound) {
+// The whole count that a count's bound allows at its edge: the largest
+// count at most (or below) the bound, the smallest at least (or above) it.
+// The bound is then met or missed exactly, and read as it is compared.
+Side wholeCountBound(Side side, double& bound) {
+  switch (side) {
+    case Side::AtLeast: bound = std::ceil(bound); return Side::AtLeast;
+    case Side::Above: bound = std::floor(bound) + 1.0; return Side::AtLeast;
+    case Side::AtMost: bound = std::floor(bound); return Side::AtMost;
+    case Side::Below: bound = std::ceil(bound) - 1.0; return Side::AtMost;
+  }
+  return side;
+}
+
+bool within(Side side, double value, double bound, Kind kind) {
+  const double slack = kind == Kind::Measure ? kRelativeTolerance * std::fabs(bound) : 0.0;
   // Written so that a value that is no number fails every bound.
   switch (side) {
-    case Side::AtLeast: return value >= bound;
+    case Side::AtLeast: return value >= bound - slack;
     case Side::Above: return value > bound;
-    case Side::AtMost: return value <= bound;
+    case Side::AtMost: return value <= bound + slack;
     case Side::Below: return value < bound;
   }
   return false;
@@ -337,10 +387,17 @@ const char* sideWords(Side side) {
   return "";
 }
 
+// A bound as the text shows it: a count as a whole number.
+std::string boundText(double bound, Kind kind) {
+  constexpr double kWidestWhole = 2147483647.0;
+  if (kind == Kind::Count && std::fabs(bound) <= kWidestWhole) return valueText(static_cast<int32_t>(bound));
+  return valueText(static_cast<float>(bound));
+}
+
 // "at least -14.7 psi (full vacuum)": the rule a value breaks.
-std::string ruleText(const Limit& limit, float bound, bool metric, const std::string& reason) {
-  std::string text = sideWords(limit.side);
-  text.append(" ").append(valueText(bound));
+std::string ruleText(const Limit& limit, Side side, double bound, bool metric, const std::string& reason) {
+  std::string text = sideWords(side);
+  text.append(" ").append(boundText(bound, limit.kind));
   const std::string_view unit = metric ? limit.unitMetric : limit.unitInch;
   if (!unit.empty()) text.append(" ").append(unit);
   if (!reason.empty()) text.append(" (").append(reason).append(")");
@@ -397,8 +454,10 @@ bool checkValues(State& s, const RunValues& rv, int32_t& ISEV) {
     if (!given && !hasDefaults(rule.card)) continue;
     if (rule.applies != nullptr && !rule.applies(cells)) continue;
     const DeckValue value = rule.value(cells);
-    const float bound = rule.bound != nullptr ? rule.bound(cells) : metric ? rule.limit.metric : rule.limit.inch;
-    if (within(rule.limit.side, value.number(), bound)) continue;
+    double bound = rule.bound != nullptr ? rule.bound(cells) : metric ? rule.limit.metric : rule.limit.inch;
+    Side side = rule.limit.side;
+    if (rule.limit.kind == Kind::Count) side = wholeCountBound(side, bound);
+    if (within(side, value.number(), bound, rule.limit.kind)) continue;
 
     if (rule.report == Report::NozzleRowsFull) {
       const std::string count = "NXNOZ = " + value.text();
@@ -408,7 +467,7 @@ bool checkValues(State& s, const RunValues& rv, int32_t& ISEV) {
       const std::string reason = rule.why != nullptr ? rule.why(cells) : std::string(rule.limit.reason);
       reportFatalText(s.io, Msg::ImpossibleDeckValue,
                       impossibleValueText(rule.card, rule.item, given, value.text(),
-                                          ruleText(rule.limit, bound, metric, reason)));
+                                          ruleText(rule.limit, side, bound, metric, reason)));
     }
     raiseFatal(ISEV);
     return false;

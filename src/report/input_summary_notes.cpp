@@ -23,6 +23,12 @@ void writeMiscellaneousData(State& s) {
       "(' TUBE WALL THICKNESS.....: ',F5.3,' IN',1X,A5,4X,' NOZZLE COUPLING OD......: ',F5.3,' IN')");
   static const fmt::Format kTubesMm(
       "(' TUBE DIAMETER...........: ',F5.1,' MM',10X,' NUMBER OF TUBES.........: ',I4)");
+  // The largest shells hold more tubes than the four-digit field: the field
+  // then grows by the extra digits.
+  static const fmt::Format kManyTubesIn(
+      "(' TUBE DIAMETER...........: ',F5.3,' IN',10X,' NUMBER OF TUBES.........: ',A)");
+  static const fmt::Format kManyTubesMm(
+      "(' TUBE DIAMETER...........: ',F5.1,' MM',10X,' NUMBER OF TUBES.........: ',A)");
   // The coupling diameter is still inches in a metric run at this point.
   static const fmt::Format kWallMm(
       "(' TUBE WALL THICKNESS.....: ',F5.1,' MM',1X,A5,4X,' NOZZLE COUPLING OD......: ',F5.3,' IN')");
@@ -33,7 +39,12 @@ void writeMiscellaneousData(State& s) {
   const std::string_view wall = in.IWALL == 1 ? "(AVG)" : "(MIN)";
 
   writeSectionOpening(s.io, "MISCELLANEOUS DATA");
-  writeReport(s.io, inch ? kTubesIn : kTubesMm, {in.DTUBE, wholeNumber(in.TNUM)});
+  const int32_t tubes = wholeNumber(in.TNUM);
+  if (tubes > 9999) {
+    writeReport(s.io, inch ? kManyTubesIn : kManyTubesMm, {in.DTUBE, fmt::valueText(tubes)});
+  } else {
+    writeReport(s.io, inch ? kTubesIn : kTubesMm, {in.DTUBE, tubes});
+  }
   writeReport(s.io, inch ? kWallIn : kWallMm, {in.TWALL, wall, in.COD});
   // Single-segment shells (E, F, J) have their baffle count worked out by
   // the baffle check; the others report the deck's count.

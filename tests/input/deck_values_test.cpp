@@ -104,6 +104,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "Dorvane error: Card 205 channel insulation thickness is -2; it must be at least 0."},
         RefusedCase{"aes-inch", {"205,150,300,0.125,0.125,500,450,0,0,-0.1"},
                     "Dorvane error: Card 205 channel clad thickness is -0.1; it must be at least 0."},
+        // Layers no exchanger has, and a value no float reaches further.
+        RefusedCase{"aes-inch", {"205,150,300,10,0.125,500,450,0,0,0"},
+                    "Dorvane error: Card 205 shell corrosion allowance is 10; it must be less than 10 in (far thicker "
+                    "than on any exchanger)."},
+        RefusedCase{"aes-inch", {"205,150,300,0.125,0.125,500,450,0,1E38,0"},
+                    "Dorvane error: Card 205 channel insulation thickness is 0.1E+39; it must be less than 10 in (far "
+                    "thicker than on any exchanger)."},
+        RefusedCase{"bem-metric", {"205,10,12,3,3,200,150,0,0,254"},
+                    "Dorvane error: Card 205 channel clad thickness is 254; it must be less than 254 mm (far thicker "
+                    "than on any exchanger)."},
         RefusedCase{"aes-inch", {"206,1.85,0.85,3,3,0,0"},
                     "Dorvane error: Card 206 shell joint efficiency is 1.85; it must be at most 1."},
         RefusedCase{"aes-inch", {"206,0.85,0,3,3,0,0"},
@@ -131,10 +141,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "Dorvane error: Card 218 number of extra shell nozzles is -1; it must be at least 0."},
         RefusedCase{"aes-inch", {"218,0,0,-1"},
                     "Dorvane error: Card 218 number of shell inlet nozzles is -1; it must be at least 0."},
+        RefusedCase{"aes-inch", {"218,0,0,1E38"},
+                    "Dorvane error: Card 218 number of shell inlet nozzles is 0.1E+39; it must be at most 99 (far more "
+                    "inlets than any shell has)."},
         RefusedCase{"aes-inch", {"219,0,0,-4"},
                     "Dorvane error: Card 219 number of support lugs is -4; it must be at least 0."},
         RefusedCase{"aes-inch", {"220,-0.75,0,0.083,380,0,1.75"},
                     "Dorvane error: Card 220 tube outside diameter is -0.75; it must be greater than 0."},
+        RefusedCase{"aes-inch", {"220,25.1,0,0.083,0,0,1.75"},
+                    "Dorvane error: Card 220 tube outside diameter is 25.1; it must be at most 25 in (the shell inside "
+                    "diameter)."},
+        RefusedCase{"bem-metric", {"220,611,0,2.11,0,0,1.75"},
+                    "Dorvane error: Card 220 tube outside diameter is 611; it must be at most 610 mm (the shell inside "
+                    "diameter)."},
         RefusedCase{"aes-inch", {"220,0.75,0,0,380,0,1.75"},
                     "Dorvane error: Card 220 tube wall is 0; it must be greater than 0."},
         // The text is longer than a report line: the report breaks it at a
@@ -146,31 +165,32 @@ INSTANTIATE_TEST_SUITE_P(
                     "Dorvane error: Card 220 number of tubes is -380; it must be at least 0."},
         // Circles of 0.75 in packed as densely as circles pack, touching in
         // a hexagonal pattern, number pi / (2 sqrt 3) x (25 / 0.75)**2 =
-        // 1007.67 in a 25 in bore.
-        RefusedCase{"aes-inch", {"220,0.75,0,0.083,1110,0,1.75"},
-                    "Dorvane error: Card 220 number of tubes is 1110; it must be at most 1007.666 (the densest "
+        // 1007.67 in a 25 in bore: 1007 whole tubes.
+        RefusedCase{"aes-inch", {"220,0.75,0,0.083,1008,0,1.75"},
+                    "Dorvane error: Card 220 number of tubes is 1008; it must be at most 1007 (the densest "
                     "packing of the tubes in the shell)."},
         // A U-tube passes each tubesheet and baffle twice: 0.9069 x (23.25 /
         // 0.75)**2 / 2 = 435.77 tubes.
         RefusedCase{"beu-inch", {"220,0.75,0,0.083,700,0,1.75"},
-                    "Dorvane error: Card 220 number of tubes is 700; it must be at most 435.7653 (the densest "
+                    "Dorvane error: Card 220 number of tubes is 700; it must be at most 435 (the densest "
                     "packing of the tubes in the shell)."},
         // Without card 220 its default count is held to the same bound: 0.9069
         // x (10 / 0.75)**2 / 2 = 80.6 U-tubes in a 10 in shell.
         RefusedCase{"beu-inch", {"204,10,240,4"},
-                    "Dorvane error: Card 220 number of tubes was not given; its default 500 must be at most 80.6133 "
+                    "Dorvane error: Card 220 number of tubes was not given; its default 500 must be at most 80 "
                     "(the densest packing of the tubes in the shell).",
                     {"220"}},
         // Metric: 0.9069 x (610 / 19.05)**2 = 929.88 tubes.
         RefusedCase{"bem-metric", {"220,19.05,0,2.11,1000,0,1.75"},
-                    "Dorvane error: Card 220 number of tubes is 1000; it must be at most 929.8845 (the densest "
+                    "Dorvane error: Card 220 number of tubes is 1000; it must be at most 929 (the densest "
                     "packing of the tubes in the shell)."},
-        // 0.9069 x (80 / 0.5)**2 = 23216 tubes would fit; the report's
-        // four-digit field holds 9999.
-        RefusedCase{"aes-inch", {"204,80,192,2", "220,0.5,0,0.049,10000,0,1.75"},
-                    "Dorvane error: Card 220 number of tubes is 10000; it must be at most 9999 (the most the report's "
-                    "field holds)."},
         // Each pass needs tubes of its own; 200 U-tubes make 400 holes.
+        RefusedCase{"ahl-inch", {"204,33,100100,2"},
+                    "Dorvane error: Card 204 straight tube length is 100100; it must be at most 100000 in (far longer "
+                    "than any exchanger)."},
+        RefusedCase{"bem-metric", {"204,610,2542540,1"},
+                    "Dorvane error: Card 204 straight tube length is 2542540; it must be at most 2540000 mm (far "
+                    "longer than any exchanger)."},
         RefusedCase{"aes-inch", {"204,25,192,1000"},
                     "Dorvane error: Card 204 tube passes is 1000; it must be at most 380 (the number of tube "
                     "holes)."},
@@ -183,25 +203,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "report's field holds)."},
         RefusedCase{"aes-inch", {"220,0.75,0,0.083,380,-3,1.75"},
                     "Dorvane error: Card 220 number of baffles is -3; it must be at least 0."},
-        // The smallest spacing in general use in a 25 in shell is 25 / 5 = 5
-        // in: (count + 1) x 5 in must fit the 192 in tubes.
-        RefusedCase{"aes-inch", {"220,0.75,0,0.083,380,400,1.75"},
-                    "Dorvane error: Card 220 number of baffles is 400; it must be at most 37.4 (the most baffles "
-                    "that fit the straight tube length at the smallest spacing, 5 in)."},
-        // A 10 in shell: the spacing is at least 2 in, not 10 / 5.
-        RefusedCase{"aes-inch", {"204,10,60,2", "220,0.75,0,0.083,50,30,1.75"},
-                    "Dorvane error: Card 220 number of baffles is 30; it must be at most 29 (the most baffles that "
+        // A split-flow or double-split-flow shell takes its count as given:
+        // (count + 1) spacings of at least 2 in must fit the tubes, 240 / 2 -
+        // 1 = 119 baffles. (The baffle check judges the count of a one-pass,
+        // two-pass or divided-flow shell by the spacing it yields.)
+        RefusedCase{"ahl-inch", {"220,0.75,0,0.083,380,120,1.75"},
+                    "Dorvane error: Card 220 number of baffles is 120; it must be at most 119 (the most baffles that "
                     "fit the straight tube length at the smallest spacing, 2 in)."},
-        // Metric: 610 / 5 = 122 mm; 4880 / 122 - 1 = 39.
-        RefusedCase{"bem-metric", {"220,19.05,0,2.11,300,400,1.75"},
-                    "Dorvane error: Card 220 number of baffles is 400; it must be at most 39 (the most baffles that "
-                    "fit the straight tube length at the smallest spacing, 122 mm)."},
-        // 200000 in tubes hold 39999 baffles; the report's field holds 9999.
-        RefusedCase{"aes-inch", {"204,25,200000,2", "220,0.75,0,0.083,380,10000,1.75"},
+        // Metric: 4880 / 50.8 - 1 = 95.06, 95 baffles.
+        RefusedCase{"agt-metric", {"204,889,4880,2", "220,25,0,2.11,300,96,1.75"},
+                    "Dorvane error: Card 220 number of baffles is 96; it must be at most 95 (the most baffles that "
+                    "fit the straight tube length at the smallest spacing, 50.8 mm)."},
+        // 30000 in tubes hold 14999 baffles; the report's field holds 9999.
+        RefusedCase{"ahl-inch", {"204,33,30000,2", "220,0.75,0,0.083,380,10000,1.75"},
                     "Dorvane error: Card 220 number of baffles is 10000; it must be at most 9999 (the most the "
                     "report's field holds)."},
         RefusedCase{"aes-inch", {"220,0.75,0,0.083,380,0,-1.75"},
                     "Dorvane error: Card 220 coupling outside diameter is -1.75; it must be at least 0."},
+        // The coupling diameter is inches in a metric run too: 610 mm is
+        // 24.016 in.
+        RefusedCase{"bem-metric", {"220,19.05,0,2.11,300,0,24.1"},
+                    "Dorvane error: Card 220 coupling outside diameter is 24.1; it must be at most 24.01575 in (the "
+                    "shell inside diameter)."},
         RefusedCase{"aes-inch", {"221,-6,12,0"},
                     "Dorvane error: Card 221 inlet baffle spacing is -6; it must be at least 0."},
         RefusedCase{"aes-inch", {"221,0,-12,0"},
@@ -217,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Dorvane error: Card 221 central baffle spacing is 1.5; it must be at least 2 in (the smallest "
                     "baffle spacing in general use)."},
         RefusedCase{"bem-metric", {"221,0,0.3,0"},
-                    "Dorvane error: Card 221 central baffle spacing is 0.3; it must be at least 51 mm (the smallest "
+                    "Dorvane error: Card 221 central baffle spacing is 0.3; it must be at least 50.8 mm (the smallest "
                     "baffle spacing in general use)."},
         RefusedCase{"bem-metric", {"221,0,4880,0"},
                     "Dorvane error: Card 221 central baffle spacing is 4880; it must be less than 4880 mm (the "
@@ -232,34 +255,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"aes-inch", {"224,1,1,1,100"},
                     "Dorvane error: Card 224 total number of shells is 100; it must be at most 99 (the most the "
                     "report's field holds)."},
-        RefusedCase{"bem-vertical", {"219,1,1,100"},
-                    "Dorvane error: Card 219 number of support lugs is 100; it must be at most 99 (the most the "
-                    "report's field holds)."},
-        // A nozzle cannot be wider than the bore of the part it sits on: the
-        // channel for tube nozzles, the shell for shell nozzles, the kettle
-        // shell for a kettle's shell nozzles.
-        RefusedCase{"aes-inch", {"204,8,192,2", "216,24,24,24,24,0,180,0,180", "220,0.75,0,0.083,80,0,1.75"},
-                    "Dorvane error: Card 216 tube inlet nozzle size is 24; it must be at most 8 in (the channel "
-                    "inside diameter)."},
-        RefusedCase{"bem-vertical", {"216,4,4,24,4,0,180,0,180"},
-                    "Dorvane error: Card 216 shell inlet nozzle size is 24; it must be at most 19.25 in (the shell "
-                    "inside diameter)."},
-        RefusedCase{"akt-inch", {"216,8,8,6,50,0,180,180,0"},
-                    "Dorvane error: Card 216 shell outlet nozzle size is 50; it must be at most 48 in (the kettle "
-                    "shell inside diameter)."},
-        RefusedCase{"akt-inch", {"226,50,0,36"},
-                    "Dorvane error: Card 226 third shell nozzle size is 50; it must be at most 48 in (the kettle "
-                    "shell inside diameter)."},
-        // Nozzle sizes are inches in a metric run too: 610 mm is 24.016 in.
-        RefusedCase{"bem-metric", {"216,6,6,25,6,0,180,0,180"},
-                    "Dorvane error: Card 216 shell inlet nozzle size is 25; it must be at most 24.01575 in (the shell "
-                    "inside diameter)."},
+        RefusedCase{"akt-inch", {"222,1001,1,1,1"},
+                    "Dorvane error: Card 222 kettle shell inside diameter is 1001; it must be at most 1000 in (far "
+                    "wider than any exchanger)."},
         // A stub end takes no flange from the table: its size is checked
         // here.
         RefusedCase{"aes-inch", {"215,300#,150#,STUB,RF", "216,-6,6,8,8,0,180,0,180"},
                     "Dorvane error: Card 216 tube inlet nozzle size is -6; it must be at least 0."},
         RefusedCase{"aes-inch", {"226,-4,180,20", "227,10,3"},
                     "Dorvane error: Card 226 third shell nozzle size is -4; it must be at least 0."},
+        RefusedCase{"akt-inch", {"226,2,0,1E38"},
+                    "Dorvane error: Card 226 length past the weir is 0.1E+39; it must be at most 100000 in (far longer "
+                    "than any exchanger)."},
         RefusedCase{"aes-inch", {"227,10,-3"},
                     "Dorvane error: Card 227 third shell nozzle flange length is -3; it must be at least 0."},
         // The first failing value in card order, wherever its card stands:
@@ -327,11 +334,25 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"tubes just below the densest packing", "aes-inch", {"220,0.75,0,0.083,1007,0,1.75"}},
         AcceptedCase{"nozzles as wide as the shell", "aes-inch",
                      {"204,8,192,2", "216,8,8,8,8,0,180,0,180", "220,0.75,0,0.083,80,0,1.75"}},
-        // (37 + 1) x 5 in = 190 in of the 192 in tubes.
-        AcceptedCase{"as many baffles as fit", "aes-inch", {"220,0.75,0,0.083,380,37,1.75"}},
+        // (119 + 1) x 2 in = 240 in of the 240 in tubes.
+        AcceptedCase{"as many baffles as fit", "ahl-inch", {"220,0.75,0,0.083,380,119,1.75"}},
+        // (95 + 1) x 50.8 mm = 4876.8 mm, the whole tube length.
+        AcceptedCase{"metric baffles at the smallest spacing", "agt-metric",
+                     {"204,889,4876.8,2", "220,25,0,2.11,300,95,1.75"}},
+        // A one-pass shell's count is judged by the spacing the baffle check
+        // gives it, not by the tube length.
+        AcceptedCase{"a count the central length takes", "aes-inch", {"221,0,0,0", "220,0.75,0,0.083,380,12,1.75"}},
+        AcceptedCase{"more tubes than the report's old field", "aes-inch",
+                     {"204,72,240,2", "220,0.5,0,0.049,10500,0,1.75"}},
+        AcceptedCase{"tube as wide as the shell, no tubes", "aes-inch", {"220,25,0,0.083,0,0,1.75"}},
+        AcceptedCase{"coupling as wide as the metric shell", "bem-metric", {"220,19.05,0,2.11,300,0,24.0157"}},
+        AcceptedCase{"weir length at the longest", "akt-inch", {"226,2,0,100000"}},
+        AcceptedCase{"layers just under 10 in", "aes-inch", {"205,150,300,0.125,0.125,500,450,9.99,9.99,0"}},
+        AcceptedCase{"any lug count", "bem-vertical", {"219,1,1,100"}},
         AcceptedCase{"as many passes as tube holes", "beu-inch", {"204,23.25,240,8", "220,0.75,0,0.083,4,0,1.75"}},
         AcceptedCase{"99 shells", "aes-inch", {"224,99,1,1,99"}},
         AcceptedCase{"central spacing of 2 in", "aes-inch", {"221,0,2,0"}},
+        AcceptedCase{"central spacing of 50.8 mm", "bem-metric", {"221,0,50.8,0"}},
         AcceptedCase{"inlet spacing below 2 in is raised", "aes-inch", {"221,1,12,0"}}),
     [](const auto& info) {
       std::string name = info.param.name;

@@ -1,0 +1,161 @@
+// Every bound of the deck's values from both sides, in whole runs: a value
+// 0.1 % inside its bound runs (or meets the next check), 0.1 % beyond it
+// ends the run with message 15053, in inch and in metric runs; counts are
+// met or missed by one. Where a later check reports the real cause (a shell
+// below the flange database's smallest), that check speaks first.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "host/entry.hpp"
+#include "whole_run.hpp"
+
+namespace dorvane {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A metric kettle: the kettle reboiler example in millimetres, kg/sq cm and
+// deg C (nozzle sizes stay inches).
+const Lines kMetricKettle = {"218,1,0,1", "204,762,6096,2", "205,7,10.5,3,3,204,232,0,0,0",
+                             "220,19.05,0,2.11,500,0,1.75", "221,0,610,0", "222,1219,1,1,1", "226,2,0,914"};
+
+Lines with(Lines base, const Lines& more) {
+  base.insert(base.end(), more.begin(), more.end());
+  return base;
+}
+
+struct BoundCase {
+  const char* name;
+  const char* example;
+  const char* bore;   // the shell's inside diameter, for the reader
+  const char* units;  // "in" or "mm"
+  Lines cards;
+  int exit;           // 0 finished, 1 ended by an error
+  int16_t firstError; // the first error message of a run that ends
+};
+
+void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
+
+class DeckBound : public ::testing::TestWithParam<BoundCase> {};
+
+TEST_P(DeckBound, RunsInsideAndStopsBeyond) {
+  const BoundCase& c = GetParam();
+  memhost::Network network;
+  network.setAppDir(testing::dataFolder());
+  const testing::RunOutput out =
+      testing::runDeck(&rivodo, network, testing::exampleWith(c.example, c.cards), testing::examplePresets(c.example));
+  const auto error = std::find_if(out.messages.begin(), out.messages.end(),
+                                  [](const memhost::Message& m) { return m.severity == 1; });
+  if (c.exit == 0) {
+    EXPECT_LT(out.isev, 5);
+    EXPECT_EQ(error, out.messages.end()) << error->text;
+    return;
+  }
+  EXPECT_EQ(out.isev, 5);
+  // The diameter errors of a metric run close with a hint after the line
+  // that ends the run.
+  EXPECT_TRUE(std::any_of(out.report.end() - std::min<std::ptrdiff_t>(out.report.size(), 8), out.report.end(),
+                          [](const std::string& l) { return l.find("EXECUTION TERMINATED") != std::string::npos; }));
+  ASSERT_NE(error, out.messages.end());
+  EXPECT_EQ(error->number, c.firstError) << error->text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, DeckBound,
+    ::testing::Values(
+        // Design pressure at least full vacuum: -14.7 psi, -1.033515 kg/sq cm.
+        BoundCase{"VacuumInside", "aes-inch", "25", "in", {"205,-14.6853,300,0.125,0.125,500,450,0,0,0"}, 0, 0},
+        BoundCase{"VacuumBeyond", "aes-inch", "25", "in", {"205,-14.7147,300,0.125,0.125,500,450,0,0,0"}, 1, 15053},
+        BoundCase{"MetricVacuumInside", "bem-metric", "610", "mm", {"205,-1.032481,12,3,3,200,150,0,0,0"}, 0, 0},
+        BoundCase{"MetricVacuumBeyond", "bem-metric", "610", "mm", {"205,-1.034549,12,3,3,200,150,0,0,0"}, 1, 15053},
+        // Corrosion allowance, insulation and cladding below 10 in (254 mm).
+        BoundCase{"AllowanceInside", "aes-inch", "25", "in", {"205,150,300,9.99,0.125,500,450,0,0,0"}, 0, 0},
+        BoundCase{"AllowanceBeyond", "aes-inch", "25", "in", {"205,150,300,10.01,0.125,500,450,0,0,0"}, 1, 15053},
+        BoundCase{"MetricInsulationInside", "bem-metric", "610", "mm", {"205,10,12,3,3,200,150,253.746,0,0"}, 0, 0},
+        BoundCase{"MetricInsulationBeyond", "bem-metric", "610", "mm", {"205,10,12,3,3,200,150,254.254,0,0"}, 1, 15053},
+        // Straight tube length at most 100,000 in (2,540,000 mm).
+        BoundCase{"TubesInside", "ahl-inch", "33", "in", {"204,33,99900,2"}, 0, 0},
+        BoundCase{"TubesBeyond", "ahl-inch", "33", "in", {"204,33,100100,2"}, 1, 15053},
+        BoundCase{"MetricTubesInside", "agt-metric", "889", "mm", {"204,889,2537460,2"}, 0, 0},
+        BoundCase{"MetricTubesBeyond", "agt-metric", "889", "mm", {"204,889,2542540,2"}, 1, 15053},
+        // Tube outside diameter at most the shell's bore (no tubes, so that
+        // the packing does not speak first).
+        BoundCase{"TubeDiameterInside", "aes-inch", "25", "in", {"220,24.975,0,0.083,0,0,1.75"}, 0, 0},
+        BoundCase{"TubeDiameterBeyond", "aes-inch", "25", "in", {"220,25.025,0,0.083,0,0,1.75"}, 1, 15053},
+        BoundCase{"MetricTubeDiameterInside", "bem-metric", "610", "mm", {"220,609.39,0,2.11,0,0,1.75"}, 0, 0},
+        BoundCase{"MetricTubeDiameterBeyond", "bem-metric", "610", "mm", {"220,610.61,0,2.11,0,0,1.75"}, 1, 15053},
+        // The tubes in the densest packing: 1007 of 0.75 in in 25 in, 929
+        // of 19.05 mm in 610 mm.
+        BoundCase{"TubeCountInside", "aes-inch", "25", "in", {"220,0.75,0,0.083,1007,0,1.75"}, 0, 0},
+        BoundCase{"TubeCountBeyond", "aes-inch", "25", "in", {"220,0.75,0,0.083,1008,0,1.75"}, 1, 15053},
+        BoundCase{"MetricTubeCountInside", "bem-metric", "610", "mm", {"220,19.05,0,2.11,929,0,1.75"}, 0, 0},
+        BoundCase{"MetricTubeCountBeyond", "bem-metric", "610", "mm", {"220,19.05,0,2.11,930,0,1.75"}, 1, 15053},
+        // Coupling outside diameter, in inches, at most the shell's bore:
+        // 25 in, or 610 mm = 24.016 in.
+        BoundCase{"CouplingInside", "aes-inch", "25", "in", {"220,0.75,0,0.083,380,0,24.975"}, 0, 0},
+        BoundCase{"CouplingBeyond", "aes-inch", "25", "in", {"220,0.75,0,0.083,380,0,25.025"}, 1, 15053},
+        BoundCase{"MetricCouplingInside", "bem-metric", "610", "mm", {"220,19.05,0,2.11,400,0,23.992"}, 0, 0},
+        BoundCase{"MetricCouplingBeyond", "bem-metric", "610", "mm", {"220,19.05,0,2.11,400,0,24.04"}, 1, 15053},
+        // Central baffle spacing at least 2 in (50.8 mm).
+        BoundCase{"SpacingInside", "aes-inch", "25", "in", {"221,0,2.002,0"}, 0, 0},
+        BoundCase{"SpacingBeyond", "aes-inch", "25", "in", {"221,0,1.998,0"}, 1, 15053},
+        BoundCase{"MetricSpacingInside", "bem-metric", "610", "mm", {"221,0,50.8508,0"}, 0, 0},
+        BoundCase{"MetricSpacingBeyond", "bem-metric", "610", "mm", {"221,0,50.7492,0"}, 1, 15053},
+        // A split-flow or double-split-flow shell's given count: 120 baffles
+        // need 121 spacings of 2 in, 242 in; 96 baffles 97 x 50.8 mm =
+        // 4927.6 mm.
+        BoundCase{"BaffleCountInside", "ahl-inch", "33", "in", {"204,33,242.242,2", "220,0.75,0,0.083,380,120,1.75"}, 0, 0},
+        BoundCase{"BaffleCountBeyond", "ahl-inch", "33", "in", {"204,33,241.758,2", "220,0.75,0,0.083,380,120,1.75"}, 1,
+                  15053},
+        BoundCase{"MetricBaffleCountInside", "agt-metric", "889", "mm",
+                  {"204,889,4932.528,2", "220,25,0,2.11,300,96,1.75"}, 0, 0},
+        BoundCase{"MetricBaffleCountBeyond", "agt-metric", "889", "mm",
+                  {"204,889,4922.672,2", "220,25,0,2.11,300,96,1.75"}, 1, 15053},
+        // Shell inlets: at most 99.
+        BoundCase{"InletCountInside", "aes-inch", "25", "in", {"218,0,0,99"}, 0, 0},
+        BoundCase{"InletCountBeyond", "aes-inch", "25", "in", {"218,0,0,100"}, 1, 15053},
+        // Kettle bore at most 1000 in (25,400 mm), its length past the weir
+        // at most 100,000 in (2,540,000 mm).
+        BoundCase{"KettleInside", "akt-inch", "30", "in", {"222,999,1,1,1"}, 0, 0},
+        BoundCase{"KettleBeyond", "akt-inch", "30", "in", {"222,1001,1,1,1"}, 1, 15053},
+        BoundCase{"MetricKettleInside", "akt-inch", "762", "mm", with(kMetricKettle, {"222,25375,1,1,1"}), 0, 0},
+        BoundCase{"MetricKettleBeyond", "akt-inch", "762", "mm", with(kMetricKettle, {"222,25425,1,1,1"}), 1, 15053},
+        BoundCase{"WeirInside", "akt-inch", "30", "in", {"226,2,0,99900"}, 0, 0},
+        BoundCase{"WeirBeyond", "akt-inch", "30", "in", {"226,2,0,100100"}, 1, 15053},
+        BoundCase{"MetricWeirInside", "akt-inch", "762", "mm", with(kMetricKettle, {"226,2,0,2537460"}), 0, 0},
+        BoundCase{"MetricWeirBeyond", "akt-inch", "762", "mm", with(kMetricKettle, {"226,2,0,2542540"}), 1, 15053},
+        // The lug count is replaced by 2 or 4: any count runs.
+        BoundCase{"AnyLugCount", "bem-vertical", "19.25", "in", {"219,1,1,100"}, 0, 0},
+        // A metric deck whose card 204 is written in inches is reported as
+        // such, before the spacing that its tube length cannot hold.
+        BoundCase{"MetricShellInInchesFirst", "bem-metric", "24", "mm", {"204,24,192,1", "221,0,356,0"}, 1, 15010},
+        // A kettle no wider than its bundle is reported as such, before the
+        // nozzle it cannot carry.
+        BoundCase{"KettleNotWiderFirst", "akt-inch", "24", "in",
+                  {"204,24,240,2", "216,8,8,6,26,0,180,180,0", "222,24.3,1,1,1"}, 1, 15012}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// More tubes than the report's four-digit field: a 72 in shell holds about
+// 11,000 tubes of 0.5 in; the field grows by the extra digit.
+TEST(DeckBound, TubeCountWiderThanItsFieldWidensIt) {
+  memhost::Network network;
+  network.setAppDir(testing::dataFolder());
+  const auto line = [&](const std::string& tubes) {
+    const testing::RunOutput out = testing::runDeck(
+        &rivodo, network, testing::exampleWith("aes-inch", {"204,72,240,2", "220,0.5,0,0.049," + tubes + ",0,1.75"}));
+    EXPECT_LT(out.isev, 5);
+    const auto at = std::find_if(out.report.begin(), out.report.end(), [](const std::string& l) {
+      return l.find("NUMBER OF TUBES") != std::string::npos;
+    });
+    return at == out.report.end() ? std::string() : *at;
+  };
+  EXPECT_EQ(line("10500"), " TUBE DIAMETER...........: 0.500 IN           NUMBER OF TUBES.........: 10500");
+  EXPECT_EQ(line("9999"), " TUBE DIAMETER...........: 0.500 IN           NUMBER OF TUBES.........: 9999");
+  EXPECT_EQ(line("950"), " TUBE DIAMETER...........: 0.500 IN           NUMBER OF TUBES.........:  950");
+}
+
+}  // namespace
+}  // namespace dorvane
