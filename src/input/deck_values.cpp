@@ -216,11 +216,11 @@ std::string bafflesFitReason(const Cells& c) {
 // Every checked item, in card order and, within a card, in item order.
 const Rule kRules[] = {
     {204, "straight tube length", [](const Cells& c) -> DeckValue { return c.in.LE; }, kPositive},
+    {204, "straight tube length", [](const Cells& c) -> DeckValue { return c.in.LE; }, kLongestUnit},
     {204, "tube passes", [](const Cells& c) -> DeckValue { return c.in.NTP; }, kAtLeastOne},
     // Each pass needs tubes of its own.
     {204, "tube passes", [](const Cells& c) -> DeckValue { return c.in.NTP; }, kTubeHoles, hasTubes, tubeHoles},
     {204, "tube passes", [](const Cells& c) -> DeckValue { return c.in.NTP; }, kThreeDigitField},
-    {204, "straight tube length", [](const Cells& c) -> DeckValue { return c.in.LE; }, kLongestUnit},
 
     {205, "shell design pressure", [](const Cells& c) -> DeckValue { return c.in.PDS; }, kFullVacuum},
     {205, "channel design pressure", [](const Cells& c) -> DeckValue { return c.in.PDC; }, kFullVacuum},
