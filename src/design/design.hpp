@@ -18,13 +18,29 @@ void FILL(State& s);
 // carries the nozzle, NZWALL the index in TRPT of the wall it sits in.
 // A non-standard nominal size is warned once per position in a run.
 float NOZLOC(State& s, int32_t NZPOS, float P, int32_t NZFL, int32_t NZWALL, int32_t& ISEV);
+// Wall of channel, shell or bonnet (the call's component) under the
+// magnitude of its design pressure. A pressure beyond the range of the
+// thin-wall formula (0.385 S E with the efficiency the wall ends with), or
+// a stress too low for any wall, ends the run with message 15052.
 void THICK(State& s, RunValues& rv, ThickCall& call, int32_t& ISEV);
+// Each main nozzle of given size against the part it sits on, once THICK
+// has given channel and shell their walls: tube nozzles on the channel
+// (cladding included), shell nozzles on the shell, or on the kettle shell
+// of a kettle, which alone has the third shell nozzle. A nozzle pipe wider
+// than the part's outside diameter (beyond a relative 1e-5) ends the run
+// with message 15053.
+void NOZFIT(State& s, const ThickCall& channel, const ThickCall& shell, int32_t& ISEV);
+// A design pressure below 0 on either side: one warning (message 15057)
+// that walls, heads and tubesheets are sized for its magnitude, with no
+// external-pressure check.
+void VACWRN(State& s, int32_t& ISEV);
 void TUBSHT(State& s, RunValues& rv);
 void SHELL1(State& s, RunValues& rv, int32_t& ISEV);
 void SHELL2(State& s, RunValues& rv, int32_t& ISEV);
 void FCHANN(State& s, RunValues& rv, int32_t& ISEV);
 // Depth of a 2:1 ellipsoidal head on a cylinder of inside diameter D and
-// wall T (run units), designed for pressure P (psi), plate stress S (psi),
+// wall T (run units), designed for the magnitude of pressure P (psi: vacuum
+// sized like an internal pressure), plate stress S (psi),
 // joint efficiency E and corrosion allowance CA. The straight flange is at
 // least SFMIN; the depth C10 is rounded to the nearest RINC, SLACK is the
 // rounding (may be negative) and C11 the straight flange plus SLACK. With

@@ -201,7 +201,9 @@ TopNozzleLayout TOPNOZ(State& s, bool debug) {
 
 void ELLIPS(HOSTIO& io, float D, float T, float P, float S, float E, float CA, float SFMIN, float RINC,
             int32_t UC, float& C10, float& C11, float& SLACK, bool debug) {
-  // Required thickness of a 2:1 ellipsoidal head under internal pressure.
+  // Required thickness of a 2:1 ellipsoidal head under internal pressure;
+  // vacuum is sized like an internal pressure of its magnitude.
+  P = std::fabs(P);
   const float t = P * D / (2.0f * S * E - 0.2f * P) + CA;
   float Tb = 0.0f;
   RNDBT(std::max(T, t), Tb, UC);

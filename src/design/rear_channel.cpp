@@ -139,14 +139,12 @@ DishedCover STHEAD(State& s, const RunValues& rv, float ID, bool debug) {
   const float designID = pipe ? ID - (metric ? 9.525f : 0.375f) : ID - (metric ? 12.7f : 0.5f);
   const float dishRadius = 0.8f * designID;
 
-  bool shellGoverns = in.PDS > in.PDC;
-  float P = shellGoverns ? in.PDS : in.PDC;
-  if (P < 0.0f) {
-    // Both sides under vacuum: the deeper vacuum loads the cover, with the
-    // magnitude of its pressure.
-    shellGoverns = in.PDS < in.PDC;
-    P = shellGoverns ? -in.PDS : -in.PDC;
-  }
+  // The side with the larger pressure, vacuum by its magnitude, loads the
+  // cover; the channel on a tie.
+  const float shellP = std::fabs(in.PDS);
+  const float channelP = std::fabs(in.PDC);
+  const bool shellGoverns = shellP > channelP;
+  const float P = shellGoverns ? shellP : channelP;
   const float S = shellGoverns ? rv.SAPLS : rv.SAPLC;
   const float CCA = in.CAC;
   const float SCA = in.CAS;

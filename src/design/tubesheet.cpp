@@ -6,7 +6,8 @@
 // a channel integral with the tubesheet (N) takes the larger pressure and the
 // larger diameter; other fronts (C, D) take whichever side loads the plate
 // more. A U-tube tubesheet carries the whole bundle and takes F = 1.25.
-// Vacuum loads the plate like a pressure of the same magnitude.
+// Each side's pressure is corrected for vacuum on the other side: vacuum
+// there adds its magnitude to the pressure difference across the plate.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -28,17 +29,23 @@ struct TubesheetLoad {
   float P = 0.0f;  // pressure, psi
 };
 
+// The pressure across the tubesheet from one side: that side's pressure
+// above atmosphere plus the vacuum on the other side (psi). Full vacuum on
+// one side and atmosphere on the other load the plate with 14.7 psi.
+float correctedForVacuum(float own, float opposite) {
+  return std::max(own, 0.0f) + std::max(-opposite, 0.0f);
+}
+
 TubesheetLoad chooseLoad(const State& s) {
   const INPCOM& in = s.inp;
   const Text1& front = s.dflt.TFRONT;
   const float D1 = in.DINS(1);
   const float channelSideG = D1 + 2.0f * in.CAC;
   const float shellSideG = D1 + 2.0f * in.CAS;
-  const float largerP = in.PDS > in.PDC ? in.PDS : in.PDC;
+  const float shellP = correctedForVacuum(in.PDS, in.PDC);
+  const float channelP = correctedForVacuum(in.PDC, in.PDS);
+  const float largerP = shellP > channelP ? shellP : channelP;
 
-  // A tubesheet under vacuum is bent by the magnitude of that pressure. The
-  // rules below hold for pressures of 0 and above; where they would take
-  // the root of a vacuum, the magnitudes take their place.
   TubesheetLoad load;
   if (front == "A" || front == "B") {
     load.P = largerP;
@@ -46,20 +53,6 @@ TubesheetLoad chooseLoad(const State& s) {
   } else if (front == "N") {
     load.G = std::max(channelSideG, shellSideG);
     load.P = largerP;
-  } else if (in.GASD * std::sqrt(in.PDS) > channelSideG * std::sqrt(in.PDC)) {
-    load.P = in.PDS;
-    load.G = in.GASD;
-  } else {
-    load.P = in.PDC;
-    load.G = channelSideG;
-  }
-  if (!(load.P < 0.0f)) return load;
-
-  const float shellP = std::fabs(in.PDS);
-  const float channelP = std::fabs(in.PDC);
-  if (front == "A" || front == "B" || front == "N") {
-    // Both sides under vacuum: the deeper vacuum governs.
-    load.P = std::max(channelP, shellP);
   } else if (in.GASD * std::sqrt(shellP) > channelSideG * std::sqrt(channelP)) {
     load.P = shellP;
     load.G = in.GASD;

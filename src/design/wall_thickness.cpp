@@ -6,12 +6,20 @@
 // the inside-radius formula, at least the minimum rolled thickness for the
 // diameter, rounded to a standard plate. A thick wall forces full
 // radiography (joint efficiency 1.0) and, beyond a second limit, post-weld
-// heat treatment.
+// heat treatment. Vacuum is sized like an internal pressure of the same
+// magnitude; no external-pressure (buckling) check is made.
+//
+// Once the walls are known, the main nozzles are checked against the
+// outside diameter of the part they sit on (NOZFIT), and a run with vacuum
+// on either side is warned that its walls were sized by magnitude (VACWRN).
 #include "design/wall_thickness.hpp"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "design/design.hpp"
 #include "host/file_io.hpp"
@@ -58,6 +66,19 @@ constexpr float kPlateY = -0.6f;
 
 // Metric plate diameters that are not pipe sizes are taken up to 10 mm.
 constexpr float kMetricPlateDiameterStepMm = 10.0f;
+
+// The thin-wall formulas hold up to a pressure of 0.385 S E, where the wall
+// reaches about half the inside radius; beyond it the hoop stress is far
+// from uniform through the wall and the formulas give no safe thickness.
+constexpr double kThinWallRange = 0.385;
+// A pressure equal to the end of the range is within it, whatever the
+// rounding of a units conversion; likewise a nozzle as wide as its part.
+constexpr double kRelativeTolerance = 1e-5;
+
+bool beyondThinWallRange(float P, float S, float E) {
+  const double range = kThinWallRange * static_cast<double>(S) * static_cast<double>(E);
+  return static_cast<double>(P) > range * (1.0 + kRelativeTolerance);
+}
 
 void findthErrorBlockOpen(HOSTIO& io) {
   static const fmt::Format kOpen("(1X,'********* FATAL ERROR IN ROUTINE FINDTH *********')");
@@ -125,6 +146,33 @@ void reportWallDesignImpossible(HOSTIO& io, const Text<8>& CNAME, const Text<6>&
   static const fmt::Format kMessage(
       "('Dorvane error: Allowable stress times joint efficiency is too low',1X,"
       "'for the design pressure; no wall thickness can be calculated.',1X,"
+      "'Pressure (psi):',F10.1,'  Stress (psi):',F10.1,'  Efficiency:',F6.3,'  Component: ',A8)");
+  writeReport(io, kOpen);
+  writeReport(io, kLine1, {equation, CNAME});
+  writeReport(io, kLine2);
+  writeReport(io, kPressure, {PD});
+  writeReport(io, kStress, {S});
+  writeReport(io, kEfficiency, {E});
+  writeReport(io, kClose);
+  postMessage(io, Msg::WallDesignImpossible, kSeverityError, kMessage, {PD, S, E, CNAME});
+}
+
+// The formula gives a wall, but outside the pressure range it holds for: a
+// stress typed in the wrong unit (with design pressures up to 625 psi it
+// takes S E below about 1,620 psi).
+void reportBeyondThinWallRange(HOSTIO& io, const Text<8>& CNAME, const Text<6>& equation, float PD, float S,
+                               float E) {
+  static const fmt::Format kOpen("(1X,'********* FATAL ERROR IN ROUTINE THICK **********')");
+  static const fmt::Format kLine1("(1X,'NO WALL THICKNESS FROM THE',A6,' EQUATION FOR THE ',A8)");
+  static const fmt::Format kLine2("(1X,'PRESSURE BEYOND THE RANGE OF THE THIN-WALL FORMULA (0.385 S E)')");
+  static const fmt::Format kPressure("(1X,'DESIGN PRESSURE (PSI)...: ',G10.4)");
+  static const fmt::Format kStress("(1X,'ALLOWABLE STRESS (PSI)..: ',G10.4)");
+  static const fmt::Format kEfficiency("(1X,'JOINT EFFICIENCY........: ',G10.4)");
+  static const fmt::Format kClose("(1X,49'*')");
+  static const fmt::Format kMessage(
+      "('Dorvane error: The design pressure is beyond the range of the',1X,"
+      "'thin-wall formula, at most 0.385 times allowable stress times joint',1X,"
+      "'efficiency; no wall thickness can be calculated.',1X,"
       "'Pressure (psi):',F10.1,'  Stress (psi):',F10.1,'  Efficiency:',F6.3,'  Component: ',A8)");
   writeReport(io, kOpen);
   writeReport(io, kLine1, {equation, CNAME});
@@ -235,7 +283,7 @@ void reportComponent(State& s, ThickCall& call, const ThicknessResult& r,
     writeReport(io, kDebugT, {r.Tcalc, in.TRPT(call.ICOMP), in.DINS(call.IKIND)});
     writeReport(io, kDebugDin, {r.D, equation});
     writeReport(io, kDebugD, {r.twoR});
-    writeReport(io, kDebugPr, {*call.pressure});
+    writeReport(io, kDebugPr, {std::fabs(*call.pressure)});
     writeReport(io, kDebugSa, {r.S});
     writeReport(io, kDebugEff, {r.E});
     writeReport(io, kDebugCa, {r.CAused});
@@ -286,9 +334,9 @@ void FINDTH(HOSTIO& io, float TCALC, float& TSTD, float OD, int32_t UC, Text<8>&
     return;
   }
 
-  // A pipe at zero pressure or under vacuum with no corrosion allowance needs
-  // no wall from the formula: it takes the lightest schedule the size is
-  // made in. A missing wall (0) is never a schedule.
+  // A pipe at zero pressure with no corrosion allowance needs no wall from
+  // the formula: it takes the lightest schedule the size is made in. A
+  // missing wall (0) is never a schedule.
   const bool anyWall = tt <= 0.0f;
   float best = 1000.0f;
   int chosen = 0;
@@ -313,7 +361,8 @@ void FINDTH(HOSTIO& io, float TCALC, float& TSTD, float OD, int32_t UC, Text<8>&
 void THICK(State& s, RunValues& rv, ThickCall& call, int32_t& ISEV) {
   INPCOM& in = s.inp;
   const int32_t UC = s.msv.UC;
-  const float PD = *call.pressure;
+  // Vacuum loads the wall like an internal pressure of its magnitude.
+  const float PD = std::fabs(*call.pressure);
   const float CLAD = *call.clad;
   Text<8>& RAD = *call.radiography;
   Text<8>& PWHT = *call.heatTreatment;
@@ -356,10 +405,25 @@ void THICK(State& s, RunValues& rv, ThickCall& call, int32_t& ISEV) {
 
   // A wall above THKP2 needs full radiography, so the joint efficiency is
   // raised to 1.0 and the wall worked out once more.
+  const Text<6> equation = r.pipe ? " PIPE " : " PLATE";
   for (;;) {
     const float denominator = r.S * r.E + Y * PD;
     if (!(denominator > 0.0f)) {
-      reportWallDesignImpossible(s.io, call.name, r.pipe ? " PIPE " : " PLATE", PD, r.S, r.E);
+      reportWallDesignImpossible(s.io, call.name, equation, PD, r.S, r.E);
+      raiseFatal(ISEV);
+      return;
+    }
+    // The range is judged with the efficiency the wall ends with. Beyond
+    // it the wall exceeds a third of its radius, over 1.4 in on the smallest
+    // shell the flange database serves and so above THKP2: a joint
+    // efficiency below 1 would be raised. That is done here, before a
+    // schedule is looked up for a wall that no schedule holds.
+    if (beyondThinWallRange(PD, r.S, r.E)) {
+      if (r.E < 1.0f) {
+        r.E = 1.0f;
+        continue;
+      }
+      reportBeyondThinWallRange(s.io, call.name, equation, PD, r.S, r.E);
       raiseFatal(ISEV);
       return;
     }
@@ -392,6 +456,127 @@ void THICK(State& s, RunValues& rv, ThickCall& call, int32_t& ISEV) {
   reportComponent(s, call, r, radAtEntry, pwhtAtEntry, ISEV);
 
   if (!r.pipe) call.ODOUT = r.D + 2.0f * in.TRPT(call.ICOMP);
+}
+
+namespace {
+
+// A main nozzle, the deck item that gives its size and the part it sits on.
+struct MainNozzle {
+  int row;            // row of the nozzle tables
+  int32_t card;
+  const char* item;   // the item as the deck checks name it
+  const char* mark;   // taken when the deck leaves the mark blank
+  bool onChannel;     // tube nozzles sit on the channel, shell nozzles on the shell
+};
+
+constexpr MainNozzle kMainNozzles[] = {
+    {1, 216, "tube inlet nozzle size", "T1", true},
+    {2, 216, "tube outlet nozzle size", "T2", true},
+    {3, 216, "shell inlet nozzle size", "S1", false},
+    {4, 216, "shell outlet nozzle size", "S2", false},
+    {5, 226, "third shell nozzle size", "S3", false},
+};
+
+// Outside diameter (inches) of the neck of a nozzle of nominal size `size`
+// (inches in every run): the pipe of that size. A size without a standard
+// pipe (10.02, 26, 30 in) is its own outside diameter, as the nozzle
+// positions take it.
+float nozzleOutsideDiameterInches(float size) {
+  float OD = 0.0f;
+  int32_t IERR = kPipeSizeNotFound;
+  PIPEOD(OD, size, 0, IERR, 0);
+  return IERR == kPipeSizeFound ? OD : size;
+}
+
+// The part a nozzle sits on, with its outside diameter in the run's units.
+struct NozzlePart {
+  const char* name;
+  float OD;
+  bool plate;
+  bool clad;
+};
+
+// "Card 216 shell inlet nozzle size is 24; its outside diameter of 24 in
+// (nozzle S1) must be at most the outside diameter of the shell it sits on,
+// 8.625 in."
+void reportNozzleWiderThanPart(State& s, const MainNozzle& n, float size, float nozzleOD, const NozzlePart& part) {
+  static const fmt::Format kCard("('Dorvane error: Card ',I3,1X,A)");
+  const std::string_view unit = lengthUnit(s.msv.UC);
+  const std::string_view givenMark = s.inp.ND1(n.row, 1).trimmed();
+  std::string text = fmt::render(kCard, {n.card, n.item});
+  text.append(" is ").append(fmt::valueText(size));
+  text.append("; its outside diameter of ").append(fmt::valueText(nozzleOD)).append(unit);
+  text.append(" (nozzle ").append(givenMark.empty() ? std::string_view(n.mark) : givenMark).append(")");
+  text.append(" must be at most the outside diameter of the ").append(part.name).append(" it sits on, ");
+  text.append(fmt::valueText(part.OD)).append(unit);
+  if (part.plate && part.clad) {
+    text.append(" (rolled from plate, cladding included)");
+  } else if (part.plate) {
+    text.append(" (rolled from plate)");
+  } else if (part.clad) {
+    text.append(" (cladding included)");
+  }
+  text.append(".");
+  reportFatalText(s.io, Msg::ImpossibleDeckValue, text);
+}
+
+}  // namespace
+
+void NOZFIT(State& s, const ThickCall& channel, const ThickCall& shell, int32_t& ISEV) {
+  const INPCOM& in = s.inp;
+  const bool metric = s.msv.UC == kMetric;
+  const bool kettle = s.dflt.TSHELL == "K";
+  // A clad channel is wider by its cladding on either side.
+  const bool cladChannel = in.CLADC > 0.0f;
+  const NozzlePart channelPart{"channel", channel.ODOUT + (cladChannel ? 2.0f * in.CLADC : 0.0f),
+                               channel.IPLATE == 1, cladChannel};
+  // A kettle's shell nozzles sit on its kettle shell, whose wall the shell
+  // call worked out.
+  const NozzlePart shellPart{kettle ? "kettle shell" : "shell", shell.ODOUT, shell.IPLATE == 1, false};
+
+  for (const MainNozzle& n : kMainNozzles) {
+    // The third shell nozzle is a kettle's, and only when it has one.
+    if (n.row == 5 && !(kettle && in.NS(5, 1) == 1.0f)) continue;
+    const float size = in.NS(n.row, 3);
+    if (!(size > 0.0f)) continue;
+    float nozzleOD = nozzleOutsideDiameterInches(size);
+    if (metric) nozzleOD *= kMmPerInch;
+    const NozzlePart& part = n.onChannel ? channelPart : shellPart;
+    // A nozzle as wide as its part (a full-size tee) is built every day.
+    if (static_cast<double>(nozzleOD) <= static_cast<double>(part.OD) * (1.0 + kRelativeTolerance)) continue;
+    reportNozzleWiderThanPart(s, n, size, nozzleOD, part);
+    raiseFatal(ISEV);
+    return;
+  }
+}
+
+void VACWRN(State& s, int32_t& ISEV) {
+  static const fmt::Format kRule("(1X,79'-')");
+  static const fmt::Format kLine1("(' WARNING: ',A,' BELOW ZERO (VACUUM)')");
+  static const fmt::Format kLine2("(' -------  WALLS, HEADS AND TUBESHEETS ARE SIZED FOR THE MAGNITUDE OF THE')");
+  static const fmt::Format kLine3("('          PRESSURE; NO EXTERNAL-PRESSURE (BUCKLING) CHECK WAS MADE')");
+  static const fmt::Format kMessage(
+      "('Dorvane warning: The ',A,' below zero (vacuum): the walls,',1X,"
+      "'heads and tubesheets are sized for the magnitude of the pressure,',1X,"
+      "'and no external-pressure (buckling) check was made.')");
+  const bool shellVacuum = s.inp.PDS < 0.0f;
+  const bool channelVacuum = s.inp.PDC < 0.0f;
+  if (!shellVacuum && !channelVacuum) return;
+  // The side under vacuum, as the report line and the message name it.
+  struct Sides {
+    const char* report;
+    const char* message;
+  };
+  Sides sides{"SHELL AND CHANNEL DESIGN PRESSURES ARE", "shell and channel design pressures are"};
+  if (!channelVacuum) sides = {"SHELL DESIGN PRESSURE IS", "shell design pressure is"};
+  if (!shellVacuum) sides = {"CHANNEL DESIGN PRESSURE IS", "channel design pressure is"};
+  writeReport(s.io, kRule);
+  writeReport(s.io, kLine1, {sides.report});
+  writeReport(s.io, kLine2);
+  writeReport(s.io, kLine3);
+  writeReport(s.io, kRule);
+  postMessage(s.io, Msg::VacuumSizedByMagnitude, kSeverityWarning, kMessage, {sides.message});
+  raiseWarning(ISEV);
 }
 
 }  // namespace dorvane

@@ -158,6 +158,12 @@ void CALMAIN(State& s, int32_t& ISEV) {
     if (fatal(ISEV)) return;
   }
 
+  // With the walls known: a nozzle wider than its part cannot be built,
+  // and a vacuum design is warned, once, that it was sized by magnitude.
+  NOZFIT(s, channel, shell, ISEV);
+  if (fatal(ISEV)) return;
+  VACWRN(s, ISEV);
+
   TUBSHT(s, rv);
 
   const bool overBundle =

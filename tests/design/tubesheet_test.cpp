@@ -100,36 +100,44 @@ INSTANTIATE_TEST_SUITE_P(
         // Clad channel with two passes: c = 0.25 + 0.125 + 0.1875.
         TubesheetCase{"CladTwoPassesAddsGroove", "B", "M", 0, 2, 600.0f, 150.0f, 0.0f, 0.125f, 0.25f, 0.0f,
                       " 30.25", " 600.0", "0.5625", " 3.363", 3.375f},
-        // Vacuum bends the plate like a pressure of the same magnitude. Both
-        // sides under vacuum behind A: the deeper vacuum, 14.7 psi, on the
-        // shell side's diameter: 15.125 x sqrt(14.7/17500) + 0.25 = 0.6884.
+        // Vacuum on one side adds its magnitude to the other side's
+        // pressure: the shell side carries PDS+ + PDC-, the channel side
+        // PDC+ + PDS-. Both sides under vacuum behind A: the shell side
+        // carries the channel's 14.7, the channel side the shell's 5; the
+        // larger on the shell side's diameter:
+        // 15.125 x sqrt(14.7/17500) + 0.25 = 0.6884.
         TubesheetCase{"FrontAVacuumBothSidesTakesDeeper", "A", "M", 0, 1, -14.7f, -5.0f, 0.125f, 0.125f, 0.0f,
                       33.0f, " 30.25", " 14.70", "0.2500", "0.6884", 2.0f},
-        // Vacuum on one side only: the larger pressure is the other side's,
-        // exactly as without vacuum: 15.125 x sqrt(150/17500) + 0.25.
-        TubesheetCase{"FrontAVacuumOneSideTakesPressure", "A", "M", 0, 1, -14.7f, 150.0f, 0.125f, 0.125f, 0.0f,
-                      33.0f, " 30.25", " 150.0", "0.2500", " 1.650", 2.0f},
-        // U-tube behind B, both sides under vacuum: 1.25 x 31/2 x
-        // sqrt(14.7/17500) + 0.3125 = 0.8740.
+        // 150 psi shell, channel under full vacuum: 164.7 psi across the
+        // plate: 15.125 x sqrt(164.7/17500) + 0.25 = 1.717.
+        TubesheetCase{"FrontAVacuumOneSideAddsToPressure", "A", "M", 0, 1, -14.7f, 150.0f, 0.125f, 0.125f, 0.0f,
+                      33.0f, " 30.25", " 164.7", "0.2500", " 1.717", 2.0f},
+        // Full vacuum on the shell side, atmosphere in the channel: 14.7 psi,
+        // not 0: 15.125 x sqrt(14.7/17500) + 0.25 = 0.6884.
+        TubesheetCase{"FrontBVacuumAgainstAtmosphere", "B", "M", 0, 1, 0.0f, -14.7f, 0.125f, 0.125f, 0.0f, 0.0f,
+                      " 30.25", " 14.70", "0.2500", "0.6884", 2.0f},
+        // U-tube behind B, both sides under vacuum: the channel side carries
+        // the shell's 14.7: 1.25 x 31/2 x sqrt(14.7/17500) + 0.3125 = 0.8740.
         TubesheetCase{"FrontBUTubeVacuumBothSides", "B", "U", 1, 2, -10.0f, -14.7f, 0.125f, 0.125f, 0.0f, 31.0f,
                       " 31.00", " 14.70", "0.3125", "0.8740", 2.0f},
         // Integral channel, both under vacuum: 30.5/2 x sqrt(14.7/17500) +
         // 0.375 = 0.8170.
         TubesheetCase{"FrontNVacuumBothSides", "N", "N", 0, 1, -14.7f, -3.0f, 0.25f, 0.125f, 0.0f, 0.0f, " 30.50",
                       " 14.70", "0.3750", "0.8170", 2.0f},
-        // Front C with the channel under vacuum: G x sqrt(|P|) chooses, 16 x
-        // sqrt(150) = 196 > 30 x sqrt(14.7) = 115: the shell side governs;
-        // U-tubes, two passes: 1.25 x 16/2 x sqrt(150/17500) + 0.1875.
+        // Front C, channel under vacuum: the shell side carries 164.7 psi,
+        // the channel side nothing: the shell side governs; U-tubes, two
+        // passes: 1.25 x 16/2 x sqrt(164.7/17500) + 0.1875 = 1.158.
         TubesheetCase{"FrontCChannelVacuumShellGoverns", "C", "U", 1, 2, -14.7f, 150.0f, 0.0f, 0.0f, 0.0f, 16.0f,
-                      " 16.00", " 150.0", "0.1875", " 1.113", 2.0f},
-        // Both under vacuum, 16 x sqrt(2) = 22.6 < 115: the channel side,
-        // with the magnitude 14.7: 15 x sqrt(14.7/17500) = 0.4347.
-        TubesheetCase{"FrontCVacuumBothChannelGoverns", "C", "M", 0, 1, -14.7f, -2.0f, 0.0f, 0.0f, 0.0f, 16.0f,
-                      " 30.00", " 14.70", " 0.000", "0.4347", 2.0f},
-        // Vacuum on the shell side only: the channel's pressure, as without
-        // vacuum: 15 x sqrt(100/17500) = 1.134.
-        TubesheetCase{"FrontCShellVacuumTakesChannel", "C", "M", 0, 1, 100.0f, -14.7f, 0.0f, 0.0f, 0.0f, 16.0f,
-                      " 30.00", " 100.0", " 0.000", " 1.134", 2.0f}),
+                      " 16.00", " 164.7", "0.1875", " 1.158", 2.0f},
+        // Both under vacuum: the shell side carries 14.7 (the channel's
+        // vacuum), the channel side 2; 16 x sqrt(14.7) = 61.3 > 30 x sqrt(2)
+        // = 42.4: the shell side, 8 x sqrt(14.7/17500) = 0.2319.
+        TubesheetCase{"FrontCVacuumBothShellSideGoverns", "C", "M", 0, 1, -14.7f, -2.0f, 0.0f, 0.0f, 0.0f, 16.0f,
+                      " 16.00", " 14.70", " 0.000", "0.2319", 2.0f},
+        // Vacuum on the shell side: the channel side carries 114.7 psi:
+        // 15 x sqrt(114.7/17500) = 1.214.
+        TubesheetCase{"FrontCShellVacuumAddsToChannel", "C", "M", 0, 1, 100.0f, -14.7f, 0.0f, 0.0f, 0.0f, 16.0f,
+                      " 30.00", " 114.7", " 0.000", " 1.214", 2.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Tubesheet, InchBlockLayout) {

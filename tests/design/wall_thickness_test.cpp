@@ -436,8 +436,9 @@ TEST(WallThickness, ShellAbove15InchGetsHeatTreatment) {
 // ---------------------------------------------------------------- failures
 
 // A stainless pipe shell at atmospheric pressure or under vacuum, without
-// corrosion allowance: the formula asks for no wall, and the shell is made of
-// the lightest schedule of its size.
+// corrosion allowance: at 0 psi the formula asks for no wall, under vacuum
+// for the small wall of its magnitude; either way the shell is made of the
+// lightest schedule of its size.
 TEST(WallThickness, PipeWithoutPressureTakesTheLightestSchedule) {
   for (const float pressure : {0.0f, -14.0f}) {
     ThickFixture f;
@@ -452,14 +453,130 @@ TEST(WallThickness, PipeWithoutPressureTakesTheLightestSchedule) {
     EXPECT_FLOAT_EQ(f.s.inp.DINS(2), 19.25f) << pressure;
     EXPECT_FLOAT_EQ(call.ODOUT, 20.0f) << pressure;
     const Lines lines = f.report();
-    // -14 x 10 / (15000 x 0.85 - 5.6) = -0.01099 in.
-    const std::string calculated = pressure == 0.0f ? " 0.000    " : "-.1099E-01";
+    // 14 x 10 / (15000 x 0.85 + 5.6) = 0.01098 in.
+    const std::string calculated = pressure == 0.0f ? " 0.000    " : "0.1098E-01";
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[6], " CALCULATED THICKNESS....: " + calculated + "(BASED ON PIPE  EQUATION)");
     EXPECT_EQ(lines[7], " STANDARD THICKNESS......: 0.3750");
     EXPECT_EQ(lines[8], " STANDARD PIPE WITH OD 20.000 INCHES");
   }
 }
+
+// Vacuum loads a wall like an internal pressure of its magnitude: the block
+// of a design at -P is that of +P, line for line (the debug pressure is the
+// one the formula took), so the calculated wall never falls below the
+// corrosion allowance.
+TEST(WallThickness, VacuumIsSizedByItsMagnitude) {
+  struct Case {
+    const char* what;
+    int32_t UC;
+    float D;
+    float P;
+  };
+  const Case cases[] = {
+      {"plate shell", 0, 25.0f, 14.7f},
+      {"pipe shell", 0, 19.0f, 14.7f},
+      {"metric plate shell", 1, 635.0f, 14.7f},
+      // A pressure far beyond any vacuum shows the sign of the load, not
+      // only of a small term: 1.41 in, with the joint efficiency raised.
+      {"heavy plate shell", 0, 60.0f, 600.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Lines blocks[2];
+    float walls[2];
+    for (int k = 0; k < 2; ++k) {
+      ThickFixture f(c.UC);
+      f.s.msv.DBGT = true;
+      f.s.inp.PDS = k == 0 ? c.P : -c.P;
+      ThickCall call = f.shell(c.D);
+      THICK(f.s, f.rv, call, f.ISEV);
+      EXPECT_EQ(f.ISEV, kIsevOk);
+      blocks[k] = f.report();
+      walls[k] = f.s.inp.TRPT(6);
+    }
+    EXPECT_EQ(blocks[1], blocks[0]);
+    EXPECT_EQ(walls[1], walls[0]);
+  }
+
+  // The example AES shell: 14.7 x 12.625 / (17500 x 0.85 - 8.82) + 0.125
+  // = 0.1375 in, above the 0.125 allowance.
+  ThickFixture f;
+  f.s.inp.PDS = -14.7f;
+  ThickCall call = f.shell(25.0f);
+  THICK(f.s, f.rv, call, f.ISEV);
+  EXPECT_EQ(f.report()[6], " CALCULATED THICKNESS....: 0.1375    (BASED ON PLATE EQUATION)");
+}
+
+// The thin-wall formulas hold up to P = 0.385 S E, judged with the
+// efficiency the wall ends with: 0.1 % either side of the limit, for a
+// given efficiency of 1 and for 0.85, which the thick wall raises to 1.
+// Plate 60 in with no allowance, plate stress 1000 psi: the limit is 385
+// psi.
+struct RangeCase {
+  const char* name;
+  float P;
+  float EFF;
+  bool pipe;
+  int16_t number;  // 0: the wall is worked out
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+
+class ThinWallRange : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(ThinWallRange, EndsAtThePressureTheFormulaHoldsFor) {
+  const RangeCase& c = GetParam();
+  ThickFixture f;
+  f.s.inp.PDS = c.P;
+  f.s.inp.CAS = 0.0f;
+  ThickCall call = f.shell(c.pipe ? 19.0f : 60.0f);
+  call.SAP = call.SAPL = 1000.0f;
+  call.EFF = c.EFF;
+  THICK(f.s, f.rv, call, f.ISEV);
+  const Lines lines = f.report();
+  if (c.number == 0) {
+    EXPECT_EQ(f.ISEV, kIsevOk);
+    EXPECT_TRUE(f.messages().empty());
+    // 384.6 x 30 / (1000 - 230.8) = 15.0 in, rolled as 15 in.
+    EXPECT_EQ(lines[6], " CALCULATED THICKNESS....:  15.00    (BASED ON PLATE EQUATION)");
+    EXPECT_FLOAT_EQ(f.s.inp.TRPT(6), 15.0f);
+    if (c.EFF < 1.0f) EXPECT_EQ(lines[8], " NEW JOINT EFFICIENCY....:  1.000    <---");
+    return;
+  }
+  EXPECT_EQ(f.ISEV, kIsevFatal);
+  ASSERT_EQ(f.messages().size(), 1u);
+  EXPECT_EQ(f.messages()[0].number, c.number);
+  if (c.number != 15052) return;
+  // Judged with E = 1 whatever the efficiency given.
+  const std::string equation = c.pipe ? "PIPE " : "PLATE";
+  const Lines block = {" ********* FATAL ERROR IN ROUTINE THICK **********",
+                       " NO WALL THICKNESS FROM THE " + equation + " EQUATION FOR THE SHELL",
+                       " PRESSURE BEYOND THE RANGE OF THE THIN-WALL FORMULA (0.385 S E)",
+                       " DESIGN PRESSURE (PSI)...:  385.4",
+                       " ALLOWABLE STRESS (PSI)..:  1000.",
+                       " JOINT EFFICIENCY........:  1.000",
+                       " " + kStars49};
+  EXPECT_EQ(lines, block);
+  EXPECT_EQ(f.messages()[0].text,
+            "Dorvane error: The design pressure is beyond the range of the thin-wall formula, at most 0.385 "
+            "times allowable stress times joint efficiency; no wall thickness can be calculated. Pressure (psi):  "
+            "   385.4  Stress (psi):    1000.0  Efficiency: 1.000  Component: SHELL");
+  EXPECT_EQ(f.s.inp.TRPT(6), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WallThickness, ThinWallRange,
+    ::testing::Values(RangeCase{"PlateJustWithin", 384.615f, 1.0f, false, 0},
+                      RangeCase{"PlateJustBeyond", 385.385f, 1.0f, false, 15052},
+                      RangeCase{"PlateRaisedEfficiencyJustWithin", 384.615f, 0.85f, false, 0},
+                      RangeCase{"PlateRaisedEfficiencyJustBeyond", 385.385f, 0.85f, false, 15052},
+                      // Beyond the range a pipe would find no schedule either;
+                      // the range is the cause that is named.
+                      RangeCase{"PipeJustBeyond", 385.385f, 0.85f, true, 15052},
+                      // Just within, 3.3 in is more than any 20 in schedule.
+                      RangeCase{"PipeJustWithinFindsNoSchedule", 384.615f, 0.85f, true, 15027}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ImpossibleCase {
   const char* name;
