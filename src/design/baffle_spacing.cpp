@@ -24,9 +24,9 @@ namespace {
 
 constexpr float kMmPerInch = 25.4f;
 constexpr int kMaxPasses = 20;
-// The most central spacings whose baffle count (one more) the table's
-// seven-digit field can print.
-constexpr float kMaxSpacings = 9999998.0f;
+// Lengths within this fraction of a bound meet it: a bound given in inches
+// and met in millimetres differs from it only by rounding.
+constexpr double kRelativeTolerance = 1.0e-5;
 
 // Unit-dependent lengths of the check (run units).
 struct BaffleLengths {
@@ -115,12 +115,37 @@ void reportSpacingBeyondCentralLength(HOSTIO& io, float SPCCEN, float CL, int32_
 }
 
 // A central spacing given in the input so short that its baffles outnumber
-// what the report can print.
+// what a baffle count may be.
 void reportSpacingTooShortForCount(HOSTIO& io, float SPCCEN, float CL, int32_t UC, int32_t& ISEV) {
-  const std::string text = specifiedSpacing(SPCCEN, UC) + " would put more than " +
-                           fmt::valueText(kMaxSpacings + 1.0f) +
-                           " baffles, the most the report's field holds, in the central baffled length of " +
+  const std::string text = specifiedSpacing(SPCCEN, UC) + " would put more than " + fmt::valueText(kMostBaffles) +
+                           " baffles, the most a baffle count may be, in the central baffled length of " +
                            fmt::valueText(CL) + lengthUnit(UC) + ".";
+  reportFatalText(io, Msg::BaffleSpacingBeyondCentralLength, text);
+  raiseFatal(ISEV);
+}
+
+// The passes reach more baffles than a baffle count may be: the central
+// length is long and the spacing that the span or the odd/even rule needs
+// short.
+void reportTooManyBaffles(HOSTIO& io, const BaffleIteration& it, double XC, int32_t& ISEV) {
+  const char* unit = lengthUnit(it.UC);
+  const std::string text = "Dorvane error: The baffle check would put more than " + fmt::valueText(kMostBaffles) +
+                           " baffles, the most a baffle count may be, in the central baffled length of " +
+                           fmt::valueText(it.CL) + unit + ": the central spacing comes out at " +
+                           fmt::valueText(static_cast<float>(XC)) + unit + ".";
+  reportFatalText(io, Msg::BaffleSpacingBeyondCentralLength, text);
+  raiseFatal(ISEV);
+}
+
+// A given count (no central spacing given) that spaces the central length
+// closer than baffles can be assembled on the tubes.
+void reportCountBelowSmallestSpacing(HOSTIO& io, const BaffleIteration& it, double XC, int32_t& ISEV) {
+  const char* unit = lengthUnit(it.UC);
+  const std::string text = "Dorvane error: The specified number of baffles, " + fmt::valueText(it.BNUM) +
+                           ", spaces the central baffled length of " + fmt::valueText(it.CL) + unit + " at " +
+                           fmt::valueText(static_cast<float>(XC)) + unit +
+                           ", closer than the smallest baffle spacing in general use, " +
+                           fmt::valueText(smallestBaffleSpacing(it.UC)) + unit + ".";
   reportFatalText(io, Msg::BaffleSpacingBeyondCentralLength, text);
   raiseFatal(ISEV);
 }
@@ -136,6 +161,56 @@ void reportSpacingSpanTooLong(HOSTIO& io, const BaffleIteration& it, int32_t& IS
                            " cannot be narrowed to keep the unsupported tube span within the maximum of " +
                            fmt::valueText(it.MUS) + unit + " for the tube diameter: with end spacings up to " +
                            fmt::valueText(ends) + unit + " the span stays at " + fmt::valueText(it.SPAN) + unit + ".";
+  reportFatalText(io, Msg::BaffleSpacingSpanTooLong, text);
+  raiseFatal(ISEV);
+}
+
+// "The specified inlet baffle spacing of 100 in", or "The baffle spacing of
+// 69.5 in that the front shell nozzle needs": an end spacing as an error
+// names it.
+std::string endSpacingText(float value, EndSpacingSource source, int32_t UC) {
+  const std::string length = fmt::valueText(value) + lengthUnit(UC);
+  switch (source) {
+    case EndSpacingSource::GivenInlet:
+      return "The specified inlet baffle spacing of " + length;
+    case EndSpacingSource::FrontNozzle:
+      return "The baffle spacing of " + length + " that the front shell nozzle needs";
+    case EndSpacingSource::MiddleNozzle:
+      return "The baffle spacing of " + length + " that the middle shell nozzle needs";
+    case EndSpacingSource::RearNozzle:
+      break;
+  }
+  return "The baffle spacing of " + length + " that the rear shell nozzle needs";
+}
+
+// An end spacing so long that even the smallest central spacing beside it
+// spans more than the maximum: no central spacing can help.
+void reportEndSpacingSpanTooLong(HOSTIO& io, const BaffleIteration& it, float end, EndSpacingSource source,
+                                 int32_t& ISEV) {
+  const char* unit = lengthUnit(it.UC);
+  const float smallest = smallestBaffleSpacing(it.UC);
+  const std::string text =
+      "Dorvane error: " + endSpacingText(end, source, it.UC) +
+      " leaves no central baffle spacing that keeps the unsupported tube span within the maximum of " +
+      fmt::valueText(it.MUS) + unit + " for the tube diameter: even with the smallest baffle spacing in general use, " +
+      fmt::valueText(smallest) + unit + ", the span would be " + fmt::valueText(end + smallest) + unit + ".";
+  reportFatalText(io, Msg::BaffleSpacingSpanTooLong, text);
+  raiseFatal(ISEV);
+}
+
+// No whole number of central spacings at or above the smallest spacing keeps
+// the span within the maximum: the spacing that the longest end spacing
+// leaves room for lies between two counts.
+void reportNoSpacingAboveTheSmallest(HOSTIO& io, const BaffleIteration& it, int32_t& ISEV) {
+  const char* unit = lengthUnit(it.UC);
+  const float ends = std::max({it.XI, it.XM, it.XO});
+  const std::string text =
+      "Dorvane error: The end baffle spacings of up to " + fmt::valueText(ends) + unit +
+      " leave no central baffle spacing of at least the smallest in general use, " +
+      fmt::valueText(smallestBaffleSpacing(it.UC)) + unit + ", that divides the central baffled length of " +
+      fmt::valueText(it.CL) + unit + " evenly and keeps the unsupported tube span within the maximum of " +
+      fmt::valueText(it.MUS) + unit + " for the tube diameter: the closest, " +
+      fmt::valueText(static_cast<float>(it.XC)) + unit + ", leaves a span of " + fmt::valueText(it.SPAN) + unit + ".";
   reportFatalText(io, Msg::BaffleSpacingSpanTooLong, text);
   raiseFatal(ISEV);
 }
@@ -228,6 +303,10 @@ bool CHKMUS(float DTUBE, double XC, float XI, float XM, float XO, float& MUS, fl
   return MUS >= SPAN;
 }
 
+bool belowSmallestSpacing(double spacing, int32_t UC) {
+  return spacing < smallestBaffleSpacing(UC) * (1.0 - kRelativeTolerance);
+}
+
 void BXPASS(HOSTIO& io, BaffleIteration& it, int32_t& ISEV) {
   const bool spacingGiven = it.SPCCEN > 0.0f;
   it.XC = it.SPCCEN;
@@ -244,31 +323,72 @@ void BXPASS(HOSTIO& io, BaffleIteration& it, int32_t& ISEV) {
     reportNoConvergence(io, ISEV);
     return;
   }
+  // The longest end spacing with the smallest central spacing beside it
+  // spans more than the maximum: no central spacing can help.
+  it.MUS = maxUnsupportedSpan(it.DTUBE, it.UC);
+  {
+    float end = it.XI;
+    EndSpacingSource source = it.sourceI;
+    // The given inlet spacing is named wherever it is the longest.
+    const auto take = [&](float value, EndSpacingSource from) {
+      if (value > end || (value == end && from == EndSpacingSource::GivenInlet)) {
+        end = value;
+        source = from;
+      }
+    };
+    take(it.XM, it.sourceM);
+    take(it.XO, it.sourceO);
+    const double span = static_cast<double>(end) + smallestBaffleSpacing(it.UC);
+    if (span > it.MUS * (1.0 + kRelativeTolerance)) {
+      reportEndSpacingSpanTooLong(io, it, end, source, ISEV);
+      return;
+    }
+  }
   if (spacingGiven && it.SPCCEN > it.CL) {
     reportSpacingBeyondCentralLength(io, it.SPCCEN, it.CL, it.UC, ISEV);
     return;
   }
+  // A given count is judged by the spacing it yields: the central length
+  // over one space fewer than the baffles (at least one space).
+  if (!spacingGiven && it.BNUM > 0.0f && belowSmallestSpacing(it.XC, it.UC)) {
+    reportCountBelowSmallestSpacing(io, it, it.XC, ISEV);
+    return;
+  }
 
   bool accepted = false;
-  for (int pass = 1; pass <= kMaxPasses; ++pass) {
+  int32_t n = 0;
+  for (int pass = 1;; ++pass) {
+    // Past pass 20 (only without a given spacing) every pass takes at least
+    // one spacing more, whatever the truncation of the quotient, so that the
+    // spacing narrows and the passes end at the smallest spacing.
+    const bool extended = pass > kMaxPasses;
     const auto quotient = static_cast<float>(it.CL / it.XC);
-    if (spacingGiven && quotient > kMaxSpacings) {
-      reportSpacingTooShortForCount(io, it.SPCCEN, it.CL, it.UC, ISEV);
-      return;
-    }
     // Fewer than one whole spacing leaves no finite spacing to widen to.
-    if (!(quotient >= 1.0f) || quotient > kMaxSpacings) {
+    if (!(quotient >= 1.0f)) {
       reportNoConvergence(io, ISEV);
       return;
     }
-    const auto n = static_cast<int32_t>(quotient);
+    if (quotient >= static_cast<float>(kMostBaffles) || (extended && n + 1 >= kMostBaffles)) {
+      if (spacingGiven && pass == 1) {
+        reportSpacingTooShortForCount(io, it.SPCCEN, it.CL, it.UC, ISEV);
+      } else {
+        reportTooManyBaffles(io, it, it.XC, ISEV);
+      }
+      return;
+    }
+    n = extended ? std::max(static_cast<int32_t>(quotient), n + 1) : static_cast<int32_t>(quotient);
     // Widen the spacing so that the central length holds exactly n of them.
     it.XC = static_cast<double>(it.CL) / n;
     it.BNREQ = static_cast<float>(n + 1);
     const bool lastPass = pass == kMaxPasses;
-    if (CHKODD(it.BNREQ, it.TSHELL, it.BCUTOR, it.inletOrientation, it.outletOrientation) || lastPass) {
+    // From pass 20 on without a given spacing: one spacing more would be
+    // closer than baffles can be assembled, so this pass is the last.
+    const bool atSmallest =
+        !spacingGiven && pass >= kMaxPasses && belowSmallestSpacing(static_cast<double>(it.CL) / (n + 1), it.UC);
+    if (CHKODD(it.BNREQ, it.TSHELL, it.BCUTOR, it.inletOrientation, it.outletOrientation) || lastPass ||
+        atSmallest) {
       accepted = CHKMUS(it.DTUBE, it.XC, it.XI, it.XM, it.XO, it.MUS, it.SPAN, it.UC);
-      if (accepted || lastPass) break;
+      if (accepted || atSmallest || (lastPass && spacingGiven)) break;
     }
     // One spacing more: the next count up, with a narrower spacing.
     it.XC = static_cast<double>(it.CL) / (n + 1);
@@ -277,7 +397,7 @@ void BXPASS(HOSTIO& io, BaffleIteration& it, int32_t& ISEV) {
   if (spacingGiven) {
     reportSpacingSpanTooLong(io, it, ISEV);
   } else {
-    reportNoConvergence(io, ISEV);
+    reportNoSpacingAboveTheSmallest(io, it, ISEV);
   }
 }
 
@@ -314,6 +434,119 @@ void BAFWRT(HOSTIO& io, ResultBlock& RES, const BaffleTable& t) {
   RES(256) = t.SPCOUT;
 }
 
+namespace {
+
+// The end spacings of the shell nozzles (run units) as steps 2 to 5 of the
+// check set them, from the inlet spacing given in the input (0 when not
+// given), and what each one is.
+struct EndSpacings {
+  float XI = 0.0f, XM = 0.0f, XO = 0.0f;  // front, middle (on each side), rear
+  float SPCIN = 0.0f;                      // inlet spacing in use
+  float SPCOUT = 0.0f;                     // outlet spacing
+  int32_t inletFlag = 0;
+  EndSpacingSource sourceI = EndSpacingSource::FrontNozzle;
+  EndSpacingSource sourceM = EndSpacingSource::MiddleNozzle;
+  EndSpacingSource sourceO = EndSpacingSource::RearNozzle;
+};
+
+EndSpacings endSpacingsFor(const State& s, float specifiedInlet) {
+  const MAINSV& m = s.msv;
+  const INPCOM& in = s.inp;
+  const DEFLTS& d = s.dflt;
+  const CALCOM& cal = s.cal;
+  const int32_t UC = m.UC;
+  const BaffleLengths len = lengthsFor(UC);
+  const bool removable = m.RBC == 1;
+  const Text1& TSHELL = d.TSHELL;
+  const bool given = specifiedInlet > 0.0f;
+
+  EndSpacings e;
+  e.SPCIN = specifiedInlet;
+  e.SPCOUT = m.SPCOUT;
+
+  // 2-3. Front nozzle: clears three quarters of its size past its centre line.
+  const float frontDistance = removable ? cal.C(1) + in.FLNG(3, 2) - len.flangeAllowance : cal.C(1);
+  const float frontNeeds = 0.75f * in.ND(2) + frontDistance + len.unit;
+  e.XI = frontNeeds;
+  if (located(in, 3) == 'L') {
+    BAFXI(e.SPCIN, specifiedInlet, e.XI, e.inletFlag);
+    if (given && e.XI == specifiedInlet) e.sourceI = EndSpacingSource::GivenInlet;
+  } else if (located(in, 4) == 'L') {
+    e.SPCOUT = e.XI;
+  }
+
+  // 4. Middle nozzle of a divided-flow shell, on both of its sides.
+  const bool dividedFlow = TSHELL == "J";
+  if (dividedFlow) {
+    const int k = located(in, 4) == 'M' ? 4 : 3;
+    const float size = UC == 1 ? in.NS(k, 3) * kMmPerInch : in.NS(k, 3);
+    e.XM = 0.75f * size + len.unit;
+    if (located(in, 3) == 'M') {
+      BAFXI(e.SPCIN, specifiedInlet, e.XM, e.inletFlag);
+      if (given && e.XM == specifiedInlet) e.sourceM = EndSpacingSource::GivenInlet;
+    } else if (located(in, 4) == 'M') {
+      e.SPCOUT = e.XM;
+    }
+  }
+
+  // 5. Rear nozzle.
+  if ((TSHELL == "E" && in.IRSNOZ == 0) || dividedFlow) {
+    const float rearDistance = removable ? cal.C(2) + in.FLNG(4, 2) - len.flangeAllowance : cal.C(2);
+    const float rearNeeds = 0.75f * in.ND(3) + rearDistance + len.unit;
+    e.XO = rearNeeds;
+    // A divided-flow shell whose inlet is not in the middle has inlets at both ends.
+    if (located(in, 3) == 'R' || (dividedFlow && located(in, 3) != 'M')) {
+      BAFXI(e.SPCIN, specifiedInlet, e.XO, e.inletFlag);
+      // With inlets at both ends the rear one may have been raised to what
+      // the front nozzle needs.
+      if (given && e.XO == specifiedInlet) {
+        e.sourceO = EndSpacingSource::GivenInlet;
+      } else if (e.XO != rearNeeds) {
+        e.sourceO = EndSpacingSource::FrontNozzle;
+      }
+    } else if (located(in, 4) == 'R') {
+      e.SPCOUT = e.XO;
+    }
+  }
+  return e;
+}
+
+// End spacings that leave no central baffled length because of the inlet
+// spacing given in the input: with the spacings the nozzles need instead
+// (baffledLength less those) some length would be left. Writes the error
+// naming the inlet spacing and the baffled length that the other end
+// spacings leave for it, and returns true; otherwise returns false.
+bool reportInletLeavesNoCentralLength(State& s, float baffledLength, const EndSpacings& e, float specifiedInlet,
+                                      float centralLength, int32_t& ISEV) {
+  const bool atFront = e.sourceI == EndSpacingSource::GivenInlet;
+  const bool atMiddle = e.sourceM == EndSpacingSource::GivenInlet;
+  const bool atRear = e.sourceO == EndSpacingSource::GivenInlet;
+  if (!(atFront || atMiddle || atRear)) return false;
+  const EndSpacings needed = endSpacingsFor(s, 0.0f);
+  const float left = baffledLength - needed.XI - 2.0f * needed.XM - needed.XO;
+  if (!(left > 0.0f)) return false;
+
+  // The middle inlet spacing lies on both sides of its nozzle.
+  const int spacings = atMiddle ? 2 : (atFront ? 1 : 0) + (atRear ? 1 : 0);
+  const float room = (centralLength + static_cast<float>(spacings) * specifiedInlet) / static_cast<float>(spacings);
+  const char* where = "";
+  if (atMiddle) {
+    where = ", on each side of the middle shell nozzle,";
+  } else if (spacings == 2) {
+    where = ", at each end of the shell,";
+  }
+  const char* unit = lengthUnit(s.msv.UC);
+  const std::string text = "Dorvane error: The specified inlet baffle spacing of " + fmt::valueText(specifiedInlet) +
+                           unit + where + " is not shorter than the baffled length of " + fmt::valueText(room) +
+                           unit + " that the other end spacings leave for " + (spacings == 2 ? "each" : "it") +
+                           ": no central baffled length is left.";
+  reportFatalText(s.io, Msg::BaffleSpacingBeyondCentralLength, text);
+  raiseFatal(ISEV);
+  return true;
+}
+
+}  // namespace
+
 void BAFCHK(State& s, RunValues& rv, int32_t& ISEV) {
   MAINSV& m = s.msv;
   const INPCOM& in = s.inp;
@@ -326,10 +559,6 @@ void BAFCHK(State& s, RunValues& rv, int32_t& ISEV) {
   const Text1& TSHELL = d.TSHELL;
 
   const float specifiedInlet = m.SPCIN;
-  int32_t inletFlag = 0;
-  float XI = 0.0f;
-  float XM = 0.0f;
-  float XO = 0.0f;
 
   // 1. Baffled length: a removable bundle loses the tubesheet allowance, a
   //    floating head also the length of the floating head.
@@ -338,40 +567,17 @@ void BAFCHK(State& s, RunValues& rv, int32_t& ISEV) {
     rv.BETL = rv.ETL - len.allowance;
     if (d.TREAR == "S" || d.TREAR == "T") rv.BETL = rv.ETL - cal.C(14) - len.allowance;
   }
+  const float baffledLength = rv.BETL;
 
-  // 2-3. Front nozzle: clears three quarters of its size past its centre line.
-  const float frontDistance = removable ? cal.C(1) + in.FLNG(3, 2) - len.flangeAllowance : cal.C(1);
-  XI = 0.75f * in.ND(2) + frontDistance + len.unit;
-  if (located(in, 3) == 'L') {
-    BAFXI(m.SPCIN, specifiedInlet, XI, inletFlag);
-  } else if (located(in, 4) == 'L') {
-    m.SPCOUT = XI;
-  }
-
-  // 4. Middle nozzle of a divided-flow shell, on both of its sides.
+  // 2-5. The end spacings at the front, middle and rear shell nozzles.
+  const EndSpacings ends = endSpacingsFor(s, specifiedInlet);
+  m.SPCIN = ends.SPCIN;
+  m.SPCOUT = ends.SPCOUT;
+  const int32_t inletFlag = ends.inletFlag;
+  const float XI = ends.XI;
+  const float XM = ends.XM;
+  const float XO = ends.XO;
   const bool dividedFlow = TSHELL == "J";
-  if (dividedFlow) {
-    const int k = located(in, 4) == 'M' ? 4 : 3;
-    const float size = UC == 1 ? in.NS(k, 3) * kMmPerInch : in.NS(k, 3);
-    XM = 0.75f * size + len.unit;
-    if (located(in, 3) == 'M') {
-      BAFXI(m.SPCIN, specifiedInlet, XM, inletFlag);
-    } else if (located(in, 4) == 'M') {
-      m.SPCOUT = XM;
-    }
-  }
-
-  // 5. Rear nozzle.
-  if ((TSHELL == "E" && in.IRSNOZ == 0) || dividedFlow) {
-    const float rearDistance = removable ? cal.C(2) + in.FLNG(4, 2) - len.flangeAllowance : cal.C(2);
-    XO = 0.75f * in.ND(3) + rearDistance + len.unit;
-    // A divided-flow shell whose inlet is not in the middle has inlets at both ends.
-    if (located(in, 3) == 'R' || (dividedFlow && located(in, 3) != 'M')) {
-      BAFXI(m.SPCIN, specifiedInlet, XO, inletFlag);
-    } else if (located(in, 4) == 'R') {
-      m.SPCOUT = XO;
-    }
-  }
 
   // 6. What the end spacings leave for the central spacings.
   rv.BETL = rv.BETL - XI - 2.0f * XM - XO;
@@ -387,6 +593,9 @@ void BAFCHK(State& s, RunValues& rv, int32_t& ISEV) {
     it.XI = XI;
     it.XM = XM;
     it.XO = XO;
+    it.sourceI = ends.sourceI;
+    it.sourceM = ends.sourceM;
+    it.sourceO = ends.sourceO;
     it.BCUTOR = d.BCUTOR;
     it.TSHELL = TSHELL;
     it.inletOrientation = in.NS(3, 2);
@@ -395,9 +604,13 @@ void BAFCHK(State& s, RunValues& rv, int32_t& ISEV) {
     // A divided-flow shell is two halves, each baffled on its own.
     it.CL = dividedFlow ? rv.BETL / 2.0f : rv.BETL;
     it.UC = UC;
-    // End spacings that take the whole bundle leave no room for a baffle.
+    // End spacings that take the whole bundle leave no room for a baffle:
+    // a given inlet spacing that takes it is named, otherwise the tubes are
+    // too short.
     if (!(it.CL > 0.0f)) {
-      reportTubesTooShort(s, "central baffled length", it.CL, ISEV);
+      if (!reportInletLeavesNoCentralLength(s, baffledLength, ends, specifiedInlet, rv.BETL, ISEV)) {
+        reportTubesTooShort(s, "central baffled length", it.CL, ISEV);
+      }
       return;
     }
     BXPASS(s.io, it, ISEV);

@@ -39,12 +39,30 @@ bool CHKODD(float number, const Text1& TSHELL, const Text1& BCUTOR, float inletO
 // SPAN (run units) are written; true when the span is within the maximum.
 bool CHKMUS(float DTUBE, double XC, float XI, float XM, float XO, float& MUS, float& SPAN, int32_t UC);
 
+// Where an end spacing comes from: what the shell nozzle at that end needs,
+// or the inlet spacing given in the input where it is the one in use (not
+// raised by the nozzle's need).
+enum class EndSpacingSource { FrontNozzle, MiddleNozzle, RearNozzle, GivenInlet };
+
+// The most baffles a layout may have, like a given count: the report's and
+// the results' baffle count holds no more.
+inline constexpr int32_t kMostBaffles = 9999;
+
+// True when a spacing (run units) is closer than the smallest baffle spacing
+// in general use; a spacing equal to it within a relative 1e-5 (the rounding
+// of a units conversion) is not.
+bool belowSmallestSpacing(double spacing, int32_t UC);
+
 // The central-spacing iteration of one baffled length.
 struct BaffleIteration {
   // in
   float SPCCEN = 0.0f;   // central spacing given in the input (0 when not given)
   float BNUM = 0.0f;     // number of baffles given in the input (0 when not given)
   float XI = 0.0f, XM = 0.0f, XO = 0.0f;  // end spacings at the front, middle and rear nozzle
+  // What each end spacing is, for the error that names it.
+  EndSpacingSource sourceI = EndSpacingSource::FrontNozzle;
+  EndSpacingSource sourceM = EndSpacingSource::MiddleNozzle;
+  EndSpacingSource sourceO = EndSpacingSource::RearNozzle;
   Text1 BCUTOR, TSHELL;
   float inletOrientation = 0.0f, outletOrientation = 0.0f;  // NS(3,2), NS(4,2), degrees
   float DTUBE = 0.0f;
@@ -59,12 +77,24 @@ struct BaffleIteration {
 
 // Widens the central spacing until the central length holds a whole number
 // of spacings, the baffle count obeys the odd/even rule and the span is
-// within the maximum; at most 20 passes. No convergence (or a central length
-// that is not positive) writes the convergence error block, posts message
-// 15040 and sets ISEV to 5. A central spacing given in the input that is
-// longer than the central length, or so short that the baffles outnumber the
-// report's count field, ends the run with message 15054 instead; one from
-// which the passes find no span within the maximum, with message 15056.
+// within the maximum.
+//
+// Before the passes: an end spacing that exceeds the maximum span even with
+// the smallest central spacing in general use ends the run with message
+// 15056 naming that end spacing; a given central spacing longer than the
+// central length, or a given count (no spacing given) that would space the
+// baffles closer than the smallest spacing, with message 15054.
+//
+// Passes 1 to 20 take one spacing more each until the odd/even rule and the
+// span are met (in pass 20 the span alone). From a given central spacing a
+// span still too long after pass 20 ends the run with message 15056. Without
+// one the passes go on, one spacing more each, until the span is met; where
+// one spacing more would be closer than the smallest spacing the span is
+// taken as it is if within the maximum (the odd/even rule then unmet), and
+// otherwise the run ends with message 15056. More than kMostBaffles baffles
+// end the run with message 15054. A central length that is not positive (the
+// caller stops such a layout first) writes the convergence error block,
+// posts message 15040 and sets ISEV to 5.
 void BXPASS(HOSTIO& io, BaffleIteration& it, int32_t& ISEV);
 
 // The values of the BAFFLE SPACING CHECK table.

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "design/design.hpp"
 #include "host/messages.hpp"
+#include "host/record_format.hpp"
 #include "host_fixture.hpp"
 
 namespace dorvane {
@@ -235,35 +237,127 @@ TEST_F(BaffleCentralSpacing, AGivenBaffleCountIsKeptWhereASinglePrecisionStartFa
   EXPECT_NEAR(it.XC, 213.4375 / 11.0, 1e-9);
 }
 
-TEST_F(BaffleCentralSpacing, SpanThatNeverFitsEndsTheRunAfterTwentyPasses) {
-  // An end spacing of 70 in alone exceeds the 60 in maximum.
-  BaffleIteration it = eShell(150.0f, 0.0f, 0.0f, 180.0f);
-  it.XI = 70.0f;
-  BXPASS(host.state->io, it, ISEV);
-  expectConvergenceError();
-}
-
-// The same from a spacing the input gave: the error names that spacing, the
-// maximum span and the span that stays (70 in + 150/26 in: from 7 spacings
-// the 20 passes reach 26), not a convergence problem.
-TEST_F(BaffleCentralSpacing, SpanThatNeverFitsFromAGivenSpacingNamesIt) {
-  BaffleIteration it = eShell(150.0f, 20.0f, 0.0f, 180.0f);
-  it.XI = 70.0f;
-  BXPASS(host.state->io, it, ISEV);
-  EXPECT_EQ(ISEV, kIsevFatal);
+// A fatal error whose report block is its message text: the text broken at
+// blanks into lines of at most 80 columns between a rule and the closing
+// line, and one message with the same text.
+void expectFatalText(testing::HostFixture& host, int32_t status, int32_t number, const std::string& text) {
+  EXPECT_EQ(status, kIsevFatal);
+  const Lines report = host.report();
+  ASSERT_GE(report.size(), 3u);
+  EXPECT_EQ(report.front(), kRule);
+  EXPECT_EQ(report.back(), "        ********** EXECUTION TERMINATED **********");
+  std::string joined;
+  for (std::size_t i = 1; i + 1 < report.size(); ++i) {
+    EXPECT_LE(report[i].size(), 80u);
+    joined += (i == 1 ? "" : " ") + report[i];
+  }
+  EXPECT_EQ(joined, text);
   const auto& entries = host.unit.messageList().entries();
   ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries[0].number, 15056);
-  EXPECT_EQ(entries[0].text,
-            "Dorvane error: The specified central baffle spacing of 20 in cannot be narrowed to keep the unsupported "
-            "tube span within the maximum of 60 in for the tube diameter: with end spacings up to 70 in the span "
-            "stays at 75.76923 in.");
-  EXPECT_EQ(host.report().back(), "        ********** EXECUTION TERMINATED **********");
+  EXPECT_EQ(entries[0].number, number);
+  EXPECT_EQ(entries[0].text, text);
+  EXPECT_EQ(entries[0].severity, kSeverityError);
+}
+
+// An end spacing that, with the smallest central spacing beside it, already
+// spans more than the maximum: no central spacing can help, given or not.
+// The error names that end spacing as what it is. Lengths equal to the
+// bound within the rounding of a units conversion pass it: 58 in + 2 in is
+// exactly the 60 in of a 3/4 in tube, and 1473.2 mm + 50.8 mm the 1524 mm of
+// a 19.05 mm tube; 0.1 % of the floor more is refused.
+TEST(BaffleEndSpacingSpan, AnEndSpacingNoCentralSpacingCanHelpIsNamed) {
+  using Source = EndSpacingSource;
+  struct Case {
+    const char* name;
+    float XI, XM, XO;
+    Source sourceI, sourceO;
+    float SPCCEN;
+    int32_t UC;
+    const char* text;  // nullptr: the check lets the passes run
+  };
+  const char* const kTail60 =
+      " leaves no central baffle spacing that keeps the unsupported tube span within the maximum of 60 in for "
+      "the tube diameter: even with the smallest baffle spacing in general use, 2 in, the span would be ";
+  const std::string front = std::string("Dorvane error: The baffle spacing of 70 in that the front shell nozzle needs") +
+                            kTail60 + "72 in.";
+  const std::string middle =
+      std::string("Dorvane error: The baffle spacing of 59.5 in that the middle shell nozzle needs") + kTail60 +
+      "61.5 in.";
+  const std::string rear =
+      std::string("Dorvane error: The baffle spacing of 58.002 in that the rear shell nozzle needs") + kTail60 +
+      "60.002 in.";
+  const std::string inlet = std::string("Dorvane error: The specified inlet baffle spacing of 100 in") + kTail60 +
+                            "102 in.";
+  const std::string metric =
+      "Dorvane error: The baffle spacing of 1474.724 mm that the front shell nozzle needs leaves no central "
+      "baffle spacing that keeps the unsupported tube span within the maximum of 1524 mm for the tube diameter: "
+      "even with the smallest baffle spacing in general use, 50.8 mm, the span would be 1525.524 mm.";
+  const Case cases[] = {
+      {"front nozzle", 70.0f, 0.0f, 10.0f, Source::FrontNozzle, Source::RearNozzle, 0.0f, 0, front.c_str()},
+      {"front nozzle, spacing given", 70.0f, 0.0f, 10.0f, Source::FrontNozzle, Source::RearNozzle, 12.0f, 0,
+       front.c_str()},
+      {"middle nozzle", 10.0f, 59.5f, 10.0f, Source::FrontNozzle, Source::RearNozzle, 0.0f, 0, middle.c_str()},
+      {"rear nozzle, 0.1 % of the floor above", 10.0f, 0.0f, 58.002f, Source::FrontNozzle, Source::RearNozzle,
+       0.0f, 0, rear.c_str()},
+      {"given inlet at the rear", 10.0f, 0.0f, 100.0f, Source::FrontNozzle, Source::GivenInlet, 0.0f, 0,
+       inlet.c_str()},
+      {"given inlet, spacing given", 100.0f, 0.0f, 10.0f, Source::GivenInlet, Source::RearNozzle, 12.0f, 0,
+       inlet.c_str()},
+      {"metric, 0.1 % of the floor above", 1474.724f, 0.0f, 254.0f, Source::FrontNozzle, Source::RearNozzle, 0.0f,
+       1, metric.c_str()},
+      {"exactly the maximum", 58.0f, 0.0f, 10.0f, Source::FrontNozzle, Source::RearNozzle, 0.0f, 0, nullptr},
+      {"metric, exactly the maximum", 1473.2f, 0.0f, 254.0f, Source::FrontNozzle, Source::RearNozzle, 0.0f, 1,
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::HostFixture host;
+    host.openReport();
+    int32_t status = kIsevOk;
+    const float k = c.UC == 1 ? 25.4f : 1.0f;
+    BaffleIteration it;
+    it.SPCCEN = c.SPCCEN;
+    it.XI = c.XI;
+    it.XM = c.XM;
+    it.XO = c.XO;
+    it.sourceI = c.sourceI;
+    it.sourceO = c.sourceO;
+    it.BCUTOR = "H";
+    it.TSHELL = "E";
+    it.outletOrientation = 90.0f;  // no odd/even rule
+    it.DTUBE = 0.75f * k;
+    it.CL = 100.0f * k;
+    it.UC = c.UC;
+    BXPASS(host.state->io, it, status);
+    if (c.text == nullptr) {
+      // 100 in (2540 mm) in 50 spacings of exactly the floor: the span is
+      // the maximum.
+      EXPECT_EQ(status, kIsevOk);
+      EXPECT_FLOAT_EQ(it.BNREQ, 51.0f);
+      EXPECT_NEAR(it.XC, 2.0 * k, 1e-5 * k);
+      EXPECT_TRUE(host.report().empty());
+    } else {
+      expectFatalText(host, status, 15056, c.text);
+    }
+  }
+}
+
+// From a given central spacing the passes narrow it at most 20 times; a span
+// still too long then names the given spacing, the maximum and the span that
+// stays: 1500 in from 500 in is 3 spacings, 22 after 20 passes, 136.4 in
+// across two of them.
+TEST_F(BaffleCentralSpacing, SpanThatNeverFitsFromAGivenSpacingNamesIt) {
+  BaffleIteration it = eShell(1500.0f, 500.0f, 0.0f, 90.0f);
+  BXPASS(host.state->io, it, ISEV);
+  expectFatalText(host, ISEV, 15056,
+                  "Dorvane error: The specified central baffle spacing of 500 in cannot be narrowed to keep the "
+                  "unsupported tube span within the maximum of 60 in for the tube diameter: with end spacings up to "
+                  "10 in the span stays at 136.3636 in.");
 }
 
 // A given central spacing that the central length cannot hold once, or so
-// short that its baffles outnumber the table's seven-digit count, names the
-// spacing and the central length (message 15054), not a convergence problem.
+// short that its baffles outnumber a baffle count (9999), names the spacing
+// and the central length (message 15054), not a convergence problem.
 TEST_F(BaffleCentralSpacing, AGivenSpacingTheCentralLengthCannotTakeEndsTheRunWithItsOwnError) {
   struct Case {
     float CL, SPCCEN;
@@ -278,8 +372,12 @@ TEST_F(BaffleCentralSpacing, AGivenSpacingTheCentralLengthCannotTakeEndsTheRunWi
        "Dorvane error: The specified central baffle spacing of 304.8 mm is longer than the central baffled "
        "length of 261.9375 mm that the end spacings leave."},
       {150.0f, 1.0e-5f, 0,
-       "Dorvane error: The specified central baffle spacing of 0.1E-04 in would put more than 9999999 baffles, "
-       "the most the report's field holds, in the central baffled length of 150 in."},
+       "Dorvane error: The specified central baffle spacing of 0.1E-04 in would put more than 9999 baffles, "
+       "the most a baffle count may be, in the central baffled length of 150 in."},
+      // 9999 spacings of 2 in: 10,000 baffles.
+      {19998.0f, 2.0f, 0,
+       "Dorvane error: The specified central baffle spacing of 2 in would put more than 9999 baffles, "
+       "the most a baffle count may be, in the central baffled length of 19998 in."},
   };
   for (const Case& c : cases) {
     testing::HostFixture fresh;
@@ -288,23 +386,157 @@ TEST_F(BaffleCentralSpacing, AGivenSpacingTheCentralLengthCannotTakeEndsTheRunWi
     BaffleIteration it = eShell(c.CL, c.SPCCEN, 0.0f, 180.0f);
     it.UC = c.UC;
     BXPASS(fresh.state->io, it, status);
-    EXPECT_EQ(status, kIsevFatal);
-    // The report block is the message text, broken at blanks into lines of
-    // at most 80 columns between a rule and the closing line.
-    const Lines report = fresh.report();
-    ASSERT_GE(report.size(), 3u);
-    EXPECT_EQ(report.front(), kRule);
-    EXPECT_EQ(report.back(), "        ********** EXECUTION TERMINATED **********");
-    std::string joined;
-    for (std::size_t i = 1; i + 1 < report.size(); ++i) {
-      EXPECT_LE(report[i].size(), 80u);
-      joined += (i == 1 ? "" : " ") + report[i];
+    expectFatalText(fresh, status, 15054, c.text);
+  }
+}
+
+// A finished layout has at most 9999 baffles, the most a given count may
+// be, whichever way the passes reach it.
+TEST_F(BaffleCentralSpacing, NineThousandNineHundredAndNinetyNineBafflesAreTheMost) {
+  // 9998 spacings of 2 in: 9999 baffles, with no odd/even rule.
+  BaffleIteration it = eShell(19996.0f, 2.0f, 0.0f, 90.0f);
+  BXPASS(host.state->io, it, ISEV);
+  EXPECT_EQ(ISEV, kIsevOk);
+  EXPECT_FLOAT_EQ(it.BNREQ, 9999.0f);
+
+  struct Case {
+    const char* name;
+    float CL, SPCCEN, XI, outlet;
+    std::string text;
+  };
+  const Case cases[] = {
+      // Opposite nozzles need an even count: one spacing more is the 10,000th baffle.
+      {"odd/even rule from a given spacing", 19996.0f, 2.0f, 10.0f, 180.0f,
+       "Dorvane error: The baffle check would put more than 9999 baffles, the most a baffle count may be, in the "
+       "central baffled length of 19996 in: the central spacing comes out at 1.9998 in."},
+      // 57.5 in at the front leaves 2.5 in of span for the central spacing:
+      // 12,000 spacings of 30,000 in, counted up to the 9999th spacing.
+      {"span without a given spacing", 30000.0f, 0.0f, 57.5f, 90.0f,
+       "Dorvane error: The baffle check would put more than 9999 baffles, the most a baffle count may be, in the "
+       "central baffled length of 30000 in: the central spacing comes out at 3.0003 in."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::HostFixture fresh;
+    fresh.openReport();
+    int32_t status = kIsevOk;
+    BaffleIteration capped = eShell(c.CL, c.SPCCEN, 0.0f, c.outlet);
+    capped.XI = c.XI;
+    BXPASS(fresh.state->io, capped, status);
+    expectFatalText(fresh, status, 15054, c.text);
+  }
+}
+
+// A given count with no given central spacing is judged by the spacing it
+// yields: the central length over one space fewer than the baffles (at
+// least one space). Equal to the smallest spacing in general use (2 in,
+// 50.8 mm) within the rounding of a units conversion it runs; 0.1 % closer
+// it is refused, naming the count, the central length and the spacing.
+TEST(BaffleGivenCount, ACountIsHeldToTheSmallestSpacing) {
+  struct Case {
+    const char* name;
+    float CL, BNUM;
+    int32_t UC;
+    const char* text;  // nullptr: runs with the given count
+  };
+  const Case cases[] = {
+      {"40 baffles at 2 in", 78.0f, 40.0f, 0, nullptr},
+      {"0.1 % wider", 78.078f, 40.0f, 0, nullptr},
+      {"0.1 % closer", 77.922f, 40.0f, 0,
+       "Dorvane error: The specified number of baffles, 40, spaces the central baffled length of 77.922 in at "
+       "1.998 in, closer than the smallest baffle spacing in general use, 2 in."},
+      {"40 baffles at 50.8 mm", 1981.2f, 40.0f, 1, nullptr},
+      {"metric, 0.1 % wider", 1983.1812f, 40.0f, 1, nullptr},
+      {"metric, 0.1 % closer", 1979.2188f, 40.0f, 1,
+       "Dorvane error: The specified number of baffles, 40, spaces the central baffled length of 1979.219 mm at "
+       "50.7492 mm, closer than the smallest baffle spacing in general use, 50.8 mm."},
+      // One baffle: the whole central length is its one space.
+      {"one baffle in 1.5 in", 1.5f, 1.0f, 0,
+       "Dorvane error: The specified number of baffles, 1, spaces the central baffled length of 1.5 in at 1.5 in, "
+       "closer than the smallest baffle spacing in general use, 2 in."},
+      {"one baffle in 2 in", 2.0f, 1.0f, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::HostFixture host;
+    host.openReport();
+    int32_t status = kIsevOk;
+    BaffleIteration it;
+    it.BNUM = c.BNUM;
+    it.BCUTOR = "H";
+    it.TSHELL = "E";
+    it.outletOrientation = 180.0f;  // opposite nozzles: an even count, as 40 is
+    it.DTUBE = c.UC == 1 ? 19.05f : 0.75f;
+    it.CL = c.CL;
+    it.UC = c.UC;
+    BXPASS(host.state->io, it, status);
+    if (c.text == nullptr) {
+      EXPECT_EQ(status, kIsevOk);
+      EXPECT_FLOAT_EQ(it.BNREQ, std::max(c.BNUM, 2.0f));
+      EXPECT_NEAR(it.XC, c.CL / std::max(c.BNUM - 1.0, 1.0), 1e-3);
+      EXPECT_TRUE(host.report().empty());
+    } else {
+      expectFatalText(host, status, 15054, c.text);
     }
-    EXPECT_EQ(joined, c.text);
-    const auto& entries = fresh.unit.messageList().entries();
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].number, 15054);
-    EXPECT_EQ(entries[0].text, c.text);
+  }
+}
+
+// Without a given central spacing the passes go on past 20, one spacing more
+// each, until the span is within the maximum; at the smallest spacing the
+// span alone decides, and a span that no spacing at or above it brings
+// within the maximum ends the run naming the end spacings.
+TEST(BaffleLongUnits, PassesGoOnPastTwentyUntilTheSpanHolds) {
+  struct Case {
+    const char* name;
+    float CL, BNUM, XI, outlet;
+    int32_t BNREQ;  // 0: refused with the text
+    double XC;
+    const char* text;
+  };
+  const Case cases[] = {
+      // 1000 in between 10 in end spacings: two spacings within 60 in need
+      // 34 of them (29.4 in), 35 baffles, odd; opposite nozzles want an even
+      // count: 35 spacings, 36 baffles. Pass 20 had reached only 20 spacings.
+      {"span and odd/even rule past pass 20", 1000.0f, 0.0f, 10.0f, 180.0f, 36, 1000.0 / 35.0, nullptr},
+      // The same from 6 given baffles (5 spacings).
+      {"from a given count", 1000.0f, 6.0f, 10.0f, 180.0f, 36, 1000.0 / 35.0, nullptr},
+      // 58 in at the front leaves 2 in for a central spacing: 100 in holds 50
+      // of exactly 2 in, 51 baffles; one spacing more would be closer than
+      // 2 in, so the odd count stands against the even rule, as pass 20 takes it.
+      {"the smallest spacing ends the odd/even rule", 100.0f, 0.0f, 58.0f, 180.0f, 51, 2.0, nullptr},
+      {"the smallest spacing meets the odd/even rule", 100.0f, 0.0f, 58.0f, 0.0f, 51, 2.0, nullptr},
+      // 103 in holds 51 spacings of 2.0196 in, too long beside 58 in, and 52
+      // of 1.98 in, closer than 2 in.
+      {"no spacing at or above the smallest", 103.0f, 0.0f, 58.0f, 90.0f, 0, 0.0,
+       "Dorvane error: The end baffle spacings of up to 58 in leave no central baffle spacing of at least the "
+       "smallest in general use, 2 in, that divides the central baffled length of 103 in evenly and keeps the "
+       "unsupported tube span within the maximum of 60 in for the tube diameter: the closest, 2.019608 in, leaves "
+       "a span of 60.01961 in."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::HostFixture host;
+    host.openReport();
+    int32_t status = kIsevOk;
+    BaffleIteration it;
+    it.BNUM = c.BNUM;
+    it.XI = c.XI;
+    it.XO = 10.0f;
+    it.BCUTOR = "H";
+    it.TSHELL = "E";
+    it.outletOrientation = c.outlet;
+    it.DTUBE = 0.75f;
+    it.CL = c.CL;
+    BXPASS(host.state->io, it, status);
+    if (c.text == nullptr) {
+      EXPECT_EQ(status, kIsevOk);
+      EXPECT_FLOAT_EQ(it.BNREQ, static_cast<float>(c.BNREQ));
+      EXPECT_NEAR(it.XC, c.XC, 1e-9);
+      EXPECT_LE(it.SPAN, it.MUS);
+      EXPECT_TRUE(host.report().empty());
+    } else {
+      expectFatalText(host, status, 15056, c.text);
+    }
   }
 }
 
@@ -359,26 +591,27 @@ struct BaffleCheck : ::testing::Test {
   // centre lines sit 10 in from the tubesheets: each end spacing needs
   // 0.75 x 6 + 10 + 1 = 15.5 in. An effective tube length of 181 in leaves
   // 181 - 2 x 15.5 = 150 in for the central spacings.
-  void fixedEShell(int32_t UC) {
+  void fixedEShell(int32_t UC) { fixedEShell(s, rv, UC); }
+  static void fixedEShell(State& st, RunValues& values, int32_t UC) {
     const float k = UC == 1 ? 25.4f : 1.0f;
-    s.msv.UC = UC;
-    s.msv.RBC = 0;
-    s.dflt.TSHELL = "E";
-    s.dflt.TREAR = "M";
-    s.dflt.T2T3 = "EM";
-    s.dflt.BCUTOR = "H";
-    s.inp.IRSNOZ = 0;
-    s.inp.ND(2) = 6.0f * k;
-    s.inp.ND(3) = 6.0f * k;
-    s.cal.C(1) = 10.0f * k;
-    s.cal.C(2) = 10.0f * k;
-    s.inp.ND1(3, 5) = "L";
-    s.inp.ND1(4, 5) = "R";
-    s.inp.NS(3, 2) = 0.0f;
-    s.inp.NS(4, 2) = 180.0f;
-    s.inp.DTUBE = 0.75f * k;
-    rv.ETL = 181.0f * k;
-    s.msv.SPCCEN = 20.0f * k;
+    st.msv.UC = UC;
+    st.msv.RBC = 0;
+    st.dflt.TSHELL = "E";
+    st.dflt.TREAR = "M";
+    st.dflt.T2T3 = "EM";
+    st.dflt.BCUTOR = "H";
+    st.inp.IRSNOZ = 0;
+    st.inp.ND(2) = 6.0f * k;
+    st.inp.ND(3) = 6.0f * k;
+    st.cal.C(1) = 10.0f * k;
+    st.cal.C(2) = 10.0f * k;
+    st.inp.ND1(3, 5) = "L";
+    st.inp.ND1(4, 5) = "R";
+    st.inp.NS(3, 2) = 0.0f;
+    st.inp.NS(4, 2) = 180.0f;
+    st.inp.DTUBE = 0.75f * k;
+    values.ETL = 181.0f * k;
+    st.msv.SPCCEN = 20.0f * k;
   }
 
   Lines table(const std::string& inlet, const std::string& central, const std::string& outlet,
@@ -457,18 +690,33 @@ TEST_F(BaffleCheck, ALargerGivenInletSpacingIsKeptAndShortensTheCentralLength) {
   EXPECT_FLOAT_EQ(s.res.RES(243), 20.0f);  // 140 / 7
 }
 
-TEST_F(BaffleCheck, NoConvergenceStopsBeforeTheTable) {
-  fixedEShell(0);
-  // A 78 in front nozzle needs 0.75 x 78 + 10 + 1 = 69.5 in to the first
-  // baffle, more than the 60 in span 0.75 in tubes may have.
-  s.inp.ND(2) = 78.0f;
-  s.msv.SPCCEN = 0.0f;
-  rv.ETL = 300.0f;
-  BAFCHK(s, rv, ISEV);
-  EXPECT_EQ(ISEV, kIsevFatal);
-  EXPECT_EQ(host.report(), kConvergenceBlock);
-  EXPECT_EQ(s.res.RES(243), UNSET);
-  EXPECT_EQ(s.res.RES(248), UNSET);
+// A front nozzle so large that its end spacing and the smallest central
+// spacing beside it span more than the maximum stops before the table,
+// naming that end spacing: a 78 in front nozzle needs 0.75 x 78 + 10 + 1 =
+// 69.5 in to the first baffle, more than the 60 in span of 0.75 in tubes. A
+// given inlet spacing raised to it is not the one named.
+TEST_F(BaffleCheck, AnEndSpacingBeyondTheSpanStopsBeforeTheTable) {
+  for (float given : {0.0f, 30.0f}) {
+    testing::HostFixture fresh;
+    fresh.openReport();
+    State& st = *fresh.state;
+    RunValues values;
+    fixedEShell(st, values, 0);
+    for (int k = 1; k <= 256; ++k) st.res.RES(k) = UNSET;
+    st.inp.ND(2) = 78.0f;
+    st.msv.SPCCEN = 0.0f;
+    st.msv.SPCIN = given;
+    values.ETL = 300.0f;
+    int32_t status = kIsevOk;
+    BAFCHK(st, values, status);
+    expectFatalText(fresh, status, 15056,
+                    "Dorvane error: The baffle spacing of 69.5 in that the front shell nozzle needs leaves no "
+                    "central baffle spacing that keeps the unsupported tube span within the maximum of 60 in for "
+                    "the tube diameter: even with the smallest baffle spacing in general use, 2 in, the span would "
+                    "be 71.5 in.");
+    EXPECT_EQ(st.res.RES(243), UNSET);
+    EXPECT_EQ(st.res.RES(248), UNSET);
+  }
 }
 
 // End spacings that take the whole baffled length: the tubes are too short.
@@ -489,6 +737,126 @@ TEST_F(BaffleCheck, NoCentralLengthLeftEndsTheRunNamingTheTubeLength) {
   EXPECT_EQ(s.res.RES(248), UNSET);
 }
 
+// A given inlet spacing that leaves no central baffled length, where the
+// spacings the nozzles need would leave some, is named with the baffled
+// length that the other end spacings leave for it; where even the needed
+// spacings leave none, or the given one was raised to the need, the tubes
+// are too short. A middle inlet spacing lies on both sides of its nozzle,
+// and inlets at both ends of a divided-flow shell take it twice.
+TEST(BaffleInletSpacing, AGivenInletThatTakesTheCentralLengthIsNamed) {
+  struct Case {
+    const char* name;
+    const char* shell;
+    const char* inletAt;  // location of the shell inlet, "M" or "L" for a J shell
+    int32_t UC;
+    float ETL, given;
+    int32_t number;
+    const char* text;
+  };
+  const Case cases[] = {
+      // 181 - 170 - 15.5 = -4.5 in; 181 - 15.5 = 165.5 in left for the inlet.
+      {"E shell", "E", "L", 0, 181.0f, 170.0f, 15054,
+       "Dorvane error: The specified inlet baffle spacing of 170 in is not shorter than the baffled length of "
+       "165.5 in that the other end spacings leave for it: no central baffled length is left."},
+      {"E shell, exactly the length left", "E", "L", 0, 181.0f, 165.5f, 15054,
+       "Dorvane error: The specified inlet baffle spacing of 165.5 in is not shorter than the baffled length of "
+       "165.5 in that the other end spacings leave for it: no central baffled length is left."},
+      {"E shell, metric", "E", "L", 1, 4597.4f, 4318.0f, 15054,
+       "Dorvane error: The specified inlet baffle spacing of 4318 mm is not shorter than the baffled length of "
+       "4203.7 mm that the other end spacings leave for it: no central baffled length is left."},
+      // 28 in: the 15.5 in the nozzles need at both ends already take more.
+      {"tubes too short anyway", "E", "L", 0, 28.0f, 20.0f, 15055,
+       "Dorvane error: The straight tube length of 30 in is too short for the layout: the central baffled length "
+       "comes out at -7.5 in."},
+      {"given inlet raised to the need", "E", "L", 0, 28.0f, 10.0f, 15055,
+       "Dorvane error: The straight tube length of 30 in is too short for the layout: the central baffled length "
+       "comes out at -3 in."},
+      // 345 - 15.5 - 2 x 200 - 15.5 = -86 in, half of it per half; the
+      // end spacings leave (345 - 31) / 2 = 157 in on each side.
+      {"J shell, middle inlet", "J", "M", 0, 345.0f, 200.0f, 15054,
+       "Dorvane error: The specified inlet baffle spacing of 200 in, on each side of the middle shell nozzle, is "
+       "not shorter than the baffled length of 157 in that the other end spacings leave for each: no central "
+       "baffled length is left."},
+      // 345 - 200 - 2 x 7 - 200 = -69 in; (345 - 14) / 2 = 165.5 in at each end.
+      {"J shell, inlets at both ends", "J", "L", 0, 345.0f, 200.0f, 15054,
+       "Dorvane error: The specified inlet baffle spacing of 200 in, at each end of the shell, is not shorter than "
+       "the baffled length of 165.5 in that the other end spacings leave for each: no central baffled length is "
+       "left."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::HostFixture host;
+    host.openReport();
+    State& s = *host.state;
+    RunValues rv;
+    BaffleCheck::fixedEShell(s, rv, c.UC);
+    const float k = c.UC == 1 ? 25.4f : 1.0f;
+    s.dflt.TSHELL = c.shell;
+    s.inp.LE = 30.0f * k;
+    s.msv.SPCCEN = 0.0f;
+    s.msv.SPCIN = c.given;
+    if (std::string(c.shell) == "J") {
+      // The middle nozzle is 8 in: 0.75 x 8 + 1 = 7 in on each side.
+      s.inp.ND1(3, 5) = c.inletAt;
+      s.inp.ND1(4, 5) = std::string(c.inletAt) == "M" ? "L" : "M";
+      s.inp.NS(3, 3) = 8.0f;
+      s.inp.NS(4, 3) = 8.0f;
+    }
+    rv.ETL = c.ETL;
+    int32_t status = kIsevOk;
+    BAFCHK(s, rv, status);
+    expectFatalText(host, status, c.number, c.text);
+  }
+}
+
+// The end spacing named when no central spacing can keep the span: the given
+// inlet spacing where it is in use, otherwise what the nozzle needs.
+TEST(BaffleInletSpacing, TheEndSpacingBeyondTheSpanIsNamedAsWhatItIs) {
+  struct Case {
+    const char* name;
+    const char* shell;
+    const char* inletAt;
+    float given, middleSize;
+    const char* named;
+    float span;
+  };
+  const Case cases[] = {
+      {"E shell, given inlet", "E", "L", 59.0f, 0.0f, "The specified inlet baffle spacing of 59 in", 61.0f},
+      {"J shell, given middle inlet", "J", "M", 59.0f, 8.0f, "The specified inlet baffle spacing of 59 in", 61.0f},
+      // A 78 in middle nozzle: 0.75 x 78 + 1 = 59.5 in on each side.
+      {"J shell, middle outlet", "J", "L", 0.0f, 78.0f,
+       "The baffle spacing of 59.5 in that the middle shell nozzle needs", 61.5f},
+      {"J shell, given inlets at both ends", "J", "L", 58.5f, 8.0f, "The specified inlet baffle spacing of 58.5 in",
+       60.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::HostFixture host;
+    host.openReport();
+    State& s = *host.state;
+    RunValues rv;
+    BaffleCheck::fixedEShell(s, rv, 0);
+    s.dflt.TSHELL = c.shell;
+    s.msv.SPCCEN = 0.0f;
+    s.msv.SPCIN = c.given;
+    if (std::string(c.shell) == "J") {
+      s.inp.ND1(3, 5) = c.inletAt;
+      s.inp.ND1(4, 5) = std::string(c.inletAt) == "M" ? "L" : "M";
+      s.inp.NS(3, 3) = c.middleSize;
+      s.inp.NS(4, 3) = c.middleSize;
+    }
+    rv.ETL = 1000.0f;
+    int32_t status = kIsevOk;
+    BAFCHK(s, rv, status);
+    expectFatalText(host, status, 15056,
+                    "Dorvane error: " + std::string(c.named) +
+                        " leaves no central baffle spacing that keeps the unsupported tube span within the maximum "
+                        "of 60 in for the tube diameter: even with the smallest baffle spacing in general use, 2 in, "
+                        "the span would be " +
+                        fmt::valueText(c.span) + " in.");
+  }
+}
+
 TEST_F(BaffleCheck, DividedFlowShellCountsTheBafflesOfOneHalf) {
   // J shell with inlets at both ends and the outlet in the middle: 15.5 in at
   // each end, 0.75 x 8 + 1 = 7 in on both sides of the 8 in middle nozzle.
@@ -506,6 +874,42 @@ TEST_F(BaffleCheck, DividedFlowShellCountsTheBafflesOfOneHalf) {
   EXPECT_FLOAT_EQ(s.msv.SPCOUT, 7.0f);
   EXPECT_FLOAT_EQ(s.msv.SPCIN, 15.5f);
   EXPECT_NEAR(s.res.RES(243), 150.0f / 7.0f, 1e-5f);
+}
+
+// A given count in a divided-flow shell is the count of one half, spaced
+// over half the central length: 150 in per half holds 76 baffles 2 in
+// apart; 77 would be 1.97 in apart.
+TEST_F(BaffleCheck, DividedFlowCountIsHeldToTheSmallestSpacingInOneHalf) {
+  fixedEShell(0);
+  s.dflt.TSHELL = "J";
+  s.inp.ND1(3, 5) = "L";
+  s.inp.ND1(4, 5) = "M";
+  s.inp.NS(4, 3) = 8.0f;
+  s.msv.SPCCEN = 0.0f;
+  s.inp.BNUM = 76.0f;
+  rv.ETL = 345.0f;
+  BAFCHK(s, rv, ISEV);
+  EXPECT_EQ(ISEV, kIsevOk);
+  EXPECT_FLOAT_EQ(rv.BNREQ, 76.0f);
+  EXPECT_NEAR(s.res.RES(243), 2.0f, 1e-6f);
+
+  testing::HostFixture fresh;
+  fresh.openReport();
+  State& st = *fresh.state;
+  RunValues values;
+  fixedEShell(st, values, 0);
+  st.dflt.TSHELL = "J";
+  st.inp.ND1(3, 5) = "L";
+  st.inp.ND1(4, 5) = "M";
+  st.inp.NS(4, 3) = 8.0f;
+  st.msv.SPCCEN = 0.0f;
+  st.inp.BNUM = 77.0f;
+  values.ETL = 345.0f;
+  int32_t status = kIsevOk;
+  BAFCHK(st, values, status);
+  expectFatalText(fresh, status, 15054,
+                  "Dorvane error: The specified number of baffles, 77, spaces the central baffled length of 150 in "
+                  "at 1.973684 in, closer than the smallest baffle spacing in general use, 2 in.");
 }
 
 TEST_F(BaffleCheck, RemovableUBundleBendLongerThanTheSpanIsWarned) {
