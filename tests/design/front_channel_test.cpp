@@ -39,6 +39,9 @@ TEST(ELLIPS, HeadDepth) {
       // Plate 12.7 mm -> 13 from the metric series; 152.4 + 50.8 + 13 =
       // 216.2 mm, 136.19 steps of 1.5875: 215.9.
       {"metric plate series and steps", 1, 609.6f, 12.7f, 150.0f, 3.175f, 215.9f, 50.5f, -0.3f},
+      // A pressure below 0 takes the plate of its magnitude: 0.625, as at
+      // +600 psi (its sign would leave the 0.25 wall: 8.25).
+      {"negative pressure sized by its magnitude", 0, 24.0f, 0.25f, -600.0f, 0.125f, 8.625f, 2.0f, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -75,6 +78,19 @@ TEST(ELLIPS, DebugBlock) {
       stars,
   };
   EXPECT_EQ(u.report(), expected);
+}
+
+// Full vacuum: the debug block shows the magnitude the formula took, and a
+// head thickness above the allowance: 14.7 x 24 / (29750 - 2.94) + 0.125.
+TEST(ELLIPS, VacuumDebugShowsTheMagnitude) {
+  LayoutUnit u("BEM");
+  float C10 = 0.0f, C11 = 0.0f, SLACK = 0.0f;
+  ELLIPS(u.s.io, 24.0f, 0.5f, -14.7f, 17500.0f, 0.85f, 0.125f, 2.0f, 0.0625f, 0, C10, C11, SLACK, true);
+  const std::vector<std::string> lines = u.report();
+  ASSERT_EQ(lines.size(), 14u);
+  EXPECT_EQ(lines[4], " Shell design pressure (P) ....  14.70");
+  EXPECT_EQ(lines[10], " Calculated thickness (t) ..... 0.1369");
+  EXPECT_EQ(C10, 8.5f);
 }
 
 TEST(VCONE, ConeAndReducerLengths) {

@@ -262,25 +262,47 @@ TEST(RCHANR, PullLengthDebugBlocks) {
   EXPECT_EQ(tail, expected);
 }
 
-// Both sides under vacuum: the cover is designed for the deeper vacuum's
-// magnitude with its own side's stress (shell, 14 psi, 20000 psi):
-// 5 x 14 x 18.8 / (6 x 20000) + 0.25 = 0.261, + 3/16 -> plate 0.5.
-TEST(RCHANR, DishedCoverUnderVacuumTakesTheDeeperSide) {
-  LayoutUnit u("AET");
-  u.s.msv.ONEPFH = true;
-  u.s.msv.DBGC = true;
-  u.s.inp.NTP = 1;
-  u.s.inp.PDS = -14.0f;
-  u.s.inp.PDC = -5.0f;
-  u.rv.SAPLS = 20000.0f;
-  u.D(2) = 100.0f;
-  RCHANR(u.s, u.rv, u.ISEV);
-  const std::vector<std::string> lines = u.report();
-  EXPECT_NE(std::find(lines.begin(), lines.end(),
-                      " P,S,CCA,SCA............:   14.0000  20000.0000      0.1250      0.1250"),
-            lines.end());
-  EXPECT_NE(std::find(lines.begin(), lines.end(), " IDFH,IDR,THD...........:   23.5000     18.8000      0.5000"),
-            lines.end());
+// The side with the larger pressure, vacuum by its magnitude, designs the
+// dished cover with its own stress (shell 20000 psi, channel 17500 psi);
+// the channel on a tie. 24 in plate shell: dish radius 18.8, allowances
+// 0.125 + 0.125, margin 3/16 in.
+TEST(RCHANR, DishedCoverUnderVacuumTakesTheLargerMagnitude) {
+  struct Case {
+    float PDS, PDC;
+    const char* design;  // P and S of the debug line
+    const char* cover;
+  };
+  const Case cases[] = {
+      // Both under vacuum: 5 x 14 x 18.8 / (6 x 20000) + 0.25 = 0.261 ->
+      // 0.5.
+      {-14.0f, -5.0f, "   14.0000  20000.0000", "      0.5000"},
+      // Full vacuum on the shell beats 10 psi in the channel.
+      {-14.7f, 10.0f, "   14.7000  20000.0000", "      0.5000"},
+      // Full vacuum in the channel beats 5 psi on the shell.
+      {5.0f, -14.0f, "   14.0000  17500.0000", "      0.5000"},
+      // A tie: the channel.
+      {-10.0f, 10.0f, "   10.0000  17500.0000", "      0.5000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.design);
+    LayoutUnit u("AET");
+    u.s.msv.ONEPFH = true;
+    u.s.msv.DBGC = true;
+    u.s.inp.NTP = 1;
+    u.s.inp.PDS = c.PDS;
+    u.s.inp.PDC = c.PDC;
+    u.rv.SAPLS = 20000.0f;
+    u.rv.SAPLC = 17500.0f;
+    u.D(2) = 100.0f;
+    RCHANR(u.s, u.rv, u.ISEV);
+    const std::vector<std::string> lines = u.report();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        std::string(" P,S,CCA,SCA............:") + c.design + "      0.1250      0.1250"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        std::string(" IDFH,IDR,THD...........:   23.5000     18.8000") + c.cover),
+              lines.end());
+  }
 }
 
 // A shell of pipe (19 in, made from 20 in pipe; within the 23 in limit) has

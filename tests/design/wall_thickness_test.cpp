@@ -645,5 +645,168 @@ INSTANTIATE_TEST_SUITE_P(
                        "Efficiency: 0.850  Component: CHANNEL"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---------------------------------------------------------------- nozzle fit
+
+// Main nozzles against the outside diameter of the part they sit on, as the
+// wall step left it (ODOUT, plate flag), at the 1e-5 tolerance and 0.1 %
+// either side of equality. A nozzle's outside diameter is its pipe's (8 in:
+// 8.625, 12 in: 12.75, from 14 in on the size), or its size where no pipe
+// has it.
+struct FitCase {
+  const char* name;
+  int32_t UC;
+  const char* shell;
+  float sizes[5];  // inches: T1, T2, S1, S2, S3
+  bool thirdNozzle;
+  float channelOD, shellOD;  // run units
+  bool channelPlate, shellPlate;
+  float clad;                // channel cladding, run units
+  std::string refusal;       // empty: every nozzle fits
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+
+class NozzleFit : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(NozzleFit, RefusesOnlyANozzleWiderThanItsPart) {
+  const FitCase& c = GetParam();
+  ThickFixture f(c.UC);
+  State& s = f.s;
+  s.dflt.TSHELL = c.shell;
+  s.inp.CLADC = c.clad;
+  static const char* const kMarks[5] = {"T1", "T2", "S1", "S2", "S3"};
+  for (int k = 1; k <= 5; ++k) {
+    s.inp.NS(k, 3) = c.sizes[k - 1];
+    s.inp.ND1(k, 1) = kMarks[k - 1];
+  }
+  s.inp.NS(5, 1) = c.thirdNozzle ? 1.0f : 0.0f;
+  ThickCall channel = f.channel(0.0f);
+  channel.ODOUT = c.channelOD;
+  channel.IPLATE = c.channelPlate ? 1 : 0;
+  ThickCall shell = f.shell(0.0f);
+  shell.ODOUT = c.shellOD;
+  shell.IPLATE = c.shellPlate ? 1 : 0;
+
+  NOZFIT(s, channel, shell, f.ISEV);
+  if (c.refusal.empty()) {
+    EXPECT_EQ(f.ISEV, kIsevOk);
+    EXPECT_TRUE(f.messages().empty());
+    EXPECT_TRUE(f.report().empty());
+    return;
+  }
+  EXPECT_EQ(f.ISEV, kIsevFatal);
+  ASSERT_EQ(f.messages().size(), 1u);
+  EXPECT_EQ(f.messages()[0].number, 15053);
+  EXPECT_EQ(f.messages()[0].severity, kSeverityError);
+  EXPECT_EQ(f.messages()[0].text, c.refusal);
+  const Lines lines = f.report();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "        ********** EXECUTION TERMINATED **********");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WallThickness, NozzleFit,
+    ::testing::Values(
+        // Full-size tees on the 8 in pipe.
+        FitCase{"SizeOnSizePipe", 0, "E", {8, 8, 8, 8, 0}, false, 8.625f, 8.625f, false, false, 0.0f, ""},
+        // A 13.25 in bore with the 0.375 in plate is 14 in across, as wide
+        // as the 14 in nozzle; 0.1 % narrower it is too narrow, 0.1 % wider
+        // or within 1e-5 it holds the nozzle.
+        FitCase{"NextWholeSizeOnPlate", 0, "E", {6, 6, 8, 14, 0}, false, 14.0f, 14.0f, true, true, 0.0f, ""},
+        FitCase{"PartPointOnePercentWider", 0, "E", {6, 6, 8, 14, 0}, false, 14.0f, 14.014f, true, true, 0.0f, ""},
+        FitCase{"PartWithinTheTolerance", 0, "E", {6, 6, 8, 14, 0}, false, 14.0f, 13.99993f, true, true, 0.0f, ""},
+        FitCase{"PartPointOnePercentNarrower", 0, "E", {6, 6, 8, 14, 0}, false, 14.0f, 13.986f, true, true, 0.0f,
+                "Dorvane error: Card 216 shell outlet nozzle size is 14; its outside diameter of 14 in (nozzle S2) "
+                "must be at most the outside diameter of the shell it sits on, 13.986 in (rolled from plate)."},
+        // 24 in nozzles on the 8 in pipe: the first in card order is named.
+        FitCase{"FirstNozzleInCardOrderNamed", 0, "E", {24, 24, 24, 24, 0}, false, 8.625f, 8.625f, false, false,
+                0.0f,
+                "Dorvane error: Card 216 tube inlet nozzle size is 24; its outside diameter of 24 in (nozzle T1) "
+                "must be at most the outside diameter of the channel it sits on, 8.625 in."},
+        // A size without a pipe is its own diameter: 10.02 in on the 10 in
+        // pipe; 13 in is not the 14 in pipe, so it fits 13.5 in.
+        FitCase{"SizeWithoutAPipeIsItsOwnDiameter", 0, "E", {6, 6, 10.02f, 13, 0}, false, 10.75f, 13.5f, false,
+                true, 0.0f, ""},
+        // 11.75 in bore, plate 12.5 in across: the 12 in nozzle pipe (12.75)
+        // does not fit.
+        FitCase{"TwelveInchOnElevenSeventyFivePlate", 0, "E", {12, 6, 8, 8, 0}, false, 12.5f, 12.5f, true, true,
+                0.0f,
+                "Dorvane error: Card 216 tube inlet nozzle size is 12; its outside diameter of 12.75 in (nozzle T1) "
+                "must be at most the outside diameter of the channel it sits on, 12.5 in (rolled from plate)."},
+        // Metric: sizes stay inches, diameters are millimetres.
+        FitCase{"MetricSizeOnSize", 1, "E", {8, 8, 8, 8, 0}, false, 219.075f, 219.075f, false, false, 0.0f, ""},
+        FitCase{"MetricTwelveInchOnPlate", 1, "E", {6, 12, 8, 8, 0}, false, 317.5f, 317.5f, true, true, 0.0f,
+                "Dorvane error: Card 216 tube outlet nozzle size is 12; its outside diameter of 323.85 mm (nozzle "
+                "T2) must be at most the outside diameter of the channel it sits on, 317.5 mm (rolled from "
+                "plate)."},
+        // The channel's cladding widens it on either side: 12.5 + 2 x 0.125
+        // holds the 12 in nozzle, 12.5 + 2 x 0.1 does not.
+        FitCase{"CladChannelHoldsTheNozzle", 0, "E", {12, 6, 8, 8, 0}, false, 12.5f, 12.5f, true, true, 0.125f, ""},
+        FitCase{"CladChannelTooNarrow", 0, "E", {12, 6, 8, 8, 0}, false, 12.5f, 12.5f, true, true, 0.1f,
+                "Dorvane error: Card 216 tube inlet nozzle size is 12; its outside diameter of 12.75 in (nozzle T1) "
+                "must be at most the outside diameter of the channel it sits on, 12.7 in (rolled from plate, "
+                "cladding included)."},
+        // A kettle's shell nozzles sit on its kettle shell, the third one
+        // too; a third nozzle size on another shell, or on a kettle without
+        // the nozzle, is not used.
+        FitCase{"KettleShellNozzles", 0, "K", {8, 8, 24, 24, 24}, true, 8.625f, 42.75f, false, true, 0.0f, ""},
+        FitCase{"KettleThirdNozzleTooWide", 0, "K", {8, 8, 6, 12, 30}, true, 8.625f, 24.75f, false, true, 0.0f,
+                "Dorvane error: Card 226 third shell nozzle size is 30; its outside diameter of 30 in (nozzle S3) "
+                "must be at most the outside diameter of the kettle shell it sits on, 24.75 in (rolled from "
+                "plate)."},
+        FitCase{"ThirdNozzleUnusedOffAKettle", 0, "E", {8, 8, 8, 8, 30}, true, 8.625f, 8.625f, false, false, 0.0f,
+                ""},
+        FitCase{"KettleWithoutAThirdNozzle", 0, "K", {8, 8, 8, 8, 30}, false, 8.625f, 24.75f, false, true, 0.0f,
+                ""},
+        // A size of 0 names no nozzle.
+        FitCase{"NoSizeNoNozzle", 0, "E", {0, 0, 0, 0, 0}, false, 8.625f, 8.625f, false, false, 0.0f, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- vacuum warning
+
+TEST(WallThickness, VacuumDesignIsWarnedOnce) {
+  struct Case {
+    float PDS, PDC;
+    const char* report;   // the side named in the report line, empty: no warning
+    const char* message;
+  };
+  const Case cases[] = {
+      {150.0f, 300.0f, "", ""},
+      {0.0f, 0.0f, "", ""},
+      {-14.7f, 300.0f, "SHELL DESIGN PRESSURE IS", "shell design pressure is"},
+      {150.0f, -0.1f, "CHANNEL DESIGN PRESSURE IS", "channel design pressure is"},
+      {-14.7f, -5.0f, "SHELL AND CHANNEL DESIGN PRESSURES ARE", "shell and channel design pressures are"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.report);
+    ThickFixture f;
+    f.s.inp.PDS = c.PDS;
+    f.s.inp.PDC = c.PDC;
+    VACWRN(f.s, f.ISEV);
+    if (std::string(c.report).empty()) {
+      EXPECT_EQ(f.ISEV, kIsevOk);
+      EXPECT_TRUE(f.report().empty());
+      EXPECT_TRUE(f.messages().empty());
+      continue;
+    }
+    EXPECT_EQ(f.ISEV, kIsevWarning);
+    const Lines expected = {
+        " " + kDashes,
+        std::string(" WARNING: ") + c.report + " BELOW ZERO (VACUUM)",
+        " -------  WALLS, HEADS AND TUBESHEETS ARE SIZED FOR THE MAGNITUDE OF THE",
+        "          PRESSURE; NO EXTERNAL-PRESSURE (BUCKLING) CHECK WAS MADE",
+        " " + kDashes,
+    };
+    EXPECT_EQ(f.report(), expected);
+    ASSERT_EQ(f.messages().size(), 1u);
+    EXPECT_EQ(f.messages()[0].number, 15057);
+    EXPECT_EQ(f.messages()[0].severity, kSeverityWarning);
+    EXPECT_EQ(f.messages()[0].text, std::string("Dorvane warning: The ") + c.message +
+                                        " below zero (vacuum): the walls, heads and tubesheets are sized for the "
+                                        "magnitude of the pressure, and no external-pressure (buckling) check "
+                                        "was made.");
+  }
+}
+
 }  // namespace
 }  // namespace dorvane
