@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -12,25 +11,25 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <fcntl.h>
-#include <pthread.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "host/command_line.hpp"
 #include "host/entry.hpp"
 #include "memhost/memhost.hpp"
+#include "results_file.hpp"
+#include "shown_text.hpp"
 
-#ifndef DORVANE_DEFAULT_APP_DIR
-#define DORVANE_DEFAULT_APP_DIR "data"
+// The data folder as installed, relative to the folder the tool is
+// installed in.
+#ifndef DORVANE_DATA_FROM_PROGRAM
+#define DORVANE_DATA_FROM_PROGRAM "../share/dorvane/data"
 #endif
 
 namespace dorvane::cli {
@@ -104,28 +103,6 @@ bool plainDecimal(std::string_view t, bool& whole) {
   return i == t.size();
 }
 
-// Text from the command line as the tool echoes it: bytes below 32, and
-// 127, written as \xHH, so that a path or preset can neither act on the
-// terminal nor break a message over lines. Other bytes are left as they are.
-std::string shown(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 32 || byte == 127) {
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 15];
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-std::string inQuotes(std::string_view t) { return "'" + shown(t) + "'"; }
-
 // Parses KEY[:QUALIFIER]=VALUE against the keys the calculation reads;
 // returns an error text or nothing.
 std::optional<std::string> parsePreset(const std::string& text, Preset& out) {
@@ -138,14 +115,15 @@ std::optional<std::string> parsePreset(const std::string& text, Preset& out) {
   const std::string_view keyText = left.substr(0, colon);
 
   std::size_t end = 0;
-  int key = 0;
-  if (!digits(keyText, end) || end != keyText.size() ||
-      std::from_chars(keyText.data(), keyText.data() + keyText.size(), key).ec != std::errc()) {
+  if (!digits(keyText, end) || end != keyText.size()) {
     return preset + "key " + inQuotes(keyText) + " is not a number";
   }
+  // A number too large for an int is no key either.
+  int key = 0;
+  const bool inRange = std::from_chars(keyText.data(), keyText.data() + keyText.size(), key).ec == std::errc();
   out.known = nullptr;
   for (const auto& known : kPresets) {
-    if (known.key == key) out.known = &known;
+    if (inRange && known.key == key) out.known = &known;
   }
   if (out.known == nullptr) {
     return preset + "key " + shown(keyText) +
@@ -244,288 +222,6 @@ std::optional<std::vector<std::string>> readDeck(const std::string& path, std::s
 
 std::string systemReason(int error) { return error != 0 ? std::strerror(error) : "write error"; }
 
-// The temporary results file: hidden, and of a fixed short length, so that
-// any target name the file system accepts (up to its 255 bytes) can be
-// written under it; mkstemp fills in the X's.
-constexpr const char* kTemporaryName = ".dvXXXXXX";
-
-// Where --results goes. A new or regular file is written whole or not at
-// all: under a temporary name in its folder, then renamed over it. A device
-// or pipe named as the target (/dev/null, a FIFO) is written directly, as
-// renaming over it would replace the device itself.
-struct ResultsTarget {
-  std::string given;                  // as the user wrote it, for messages
-  bool toStandardOutput = false;
-  bool exists = false;
-  bool direct = false;                // an existing file that is not a regular file
-  std::filesystem::path path;         // symbolic links followed
-  mode_t mode = 0;
-  dev_t device = 0;                   // of an existing target
-  ino_t inode = 0;
-};
-
-// The folder a results file is written in ("." for a bare file name).
-std::filesystem::path folderOf(const std::filesystem::path& file) {
-  const std::filesystem::path folder = file.parent_path();
-  return folder.empty() ? std::filesystem::path(".") : folder;
-}
-
-// Links followed in a row before a chain is taken for a loop, as the
-// system's own path lookup takes it.
-constexpr int kMaxLinksInARow = 40;
-
-// Where a file that does not exist yet will be made, for a path whose
-// lookup ends at no file. A dangling symbolic link (or a chain of them) is
-// followed to the name its last link gives, each link read relative to its
-// own folder, so that the file is made there and the links stay. The folder
-// is then resolved, so that two paths to one new file give the same name.
-// Gives the system's error number, or 0.
-int resolveNewFile(std::filesystem::path& path) {
-  namespace fs = std::filesystem;
-  for (int links = 0;; ++links) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) {
-      if (errno != ENOENT) return errno;
-      break;
-    }
-    if (!S_ISLNK(st.st_mode)) return EEXIST;  // made meanwhile by someone else
-    if (links == kMaxLinksInARow) return ELOOP;
-    std::vector<char> text(PATH_MAX);
-    const ssize_t n = ::readlink(path.c_str(), text.data(), text.size());
-    if (n < 0) return errno;
-    if (static_cast<std::size_t>(n) == text.size()) return ENAMETOOLONG;
-    const fs::path next(std::string(text.data(), static_cast<std::size_t>(n)));
-    path = next.is_absolute() ? next : folderOf(path) / next;
-  }
-  // "NAME/", "." and ".." name a folder, not a file that can be made.
-  const fs::path name = path.filename();
-  if (name.empty() || name == "." || name == "..") return EISDIR;
-  std::error_code ec;
-  const fs::path folder = fs::canonical(folderOf(path), ec);
-  if (ec) return ec.value();
-  path = folder / name;
-  return 0;
-}
-
-// Checks the target before the run: its folder exists, is a folder and can
-// be written; an existing target is not a folder, a dangling link gives
-// the name to make, and the target is not the deck itself.
-std::optional<std::string> prepareResults(const std::string& given, const std::string& deckPath,
-                                          ResultsTarget& target) {
-  namespace fs = std::filesystem;
-  target.given = given;
-  const auto fail = [&](int error) { return "cannot write results to " + shown(given) + ": " + std::strerror(error); };
-  if (given == "-") {
-    target.toStandardOutput = true;
-    return std::nullopt;
-  }
-  if (given.empty()) return fail(ENOENT);
-  target.path = given;
-  struct stat st {};
-  if (::stat(given.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return fail(EISDIR);
-    std::error_code ec;
-    target.path = fs::canonical(given, ec);
-    if (ec) return fail(ec.value());
-    target.exists = true;
-    target.direct = !S_ISREG(st.st_mode);
-    target.mode = st.st_mode & 07777;
-    target.device = st.st_dev;
-    target.inode = st.st_ino;
-  } else if (errno != ENOENT) {
-    return fail(errno);
-  } else {
-    if (const int error = resolveNewFile(target.path); error != 0) return fail(error);
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    target.mode = 0666 & ~mask;
-  }
-  if (target.direct) {
-    if (::access(target.path.c_str(), W_OK) != 0) return fail(errno);
-    return std::nullopt;
-  }
-  const fs::path folder = folderOf(target.path);
-  struct stat fst {};
-  if (::stat(folder.c_str(), &fst) != 0) return fail(errno);
-  if (!S_ISDIR(fst.st_mode)) return fail(ENOTDIR);
-  if (::access(folder.c_str(), W_OK | X_OK) != 0) return fail(errno);
-
-  const auto isTarget = [&](const struct stat& st) {
-    return st.st_dev == target.device && st.st_ino == target.inode;
-  };
-
-  // The results would replace the deck: the same file by device and inode,
-  // whatever path or link leads to it; where neither exists yet, the same
-  // resolved name. (A device or pipe target, written in place, replaces
-  // nothing and has returned above, so a terminal may be both.)
-  bool isDeck = false;
-  struct stat deck {};
-  if (target.exists) {
-    isDeck = ::stat(deckPath.c_str(), &deck) == 0 && isTarget(deck);
-  } else if (::stat(deckPath.c_str(), &deck) != 0 && errno == ENOENT) {
-    fs::path deckFile = deckPath;
-    isDeck = resolveNewFile(deckFile) == 0 && deckFile == target.path;
-  }
-  if (isDeck) {
-    return "cannot write results to " + shown(given) + ": it is the deck " + inQuotes(deckPath) + "; nothing was run";
-  }
-
-  // The results would replace the file that standard output or standard
-  // error is redirected to (named as /dev/stdout, say): the report or the
-  // messages written there would be lost under the results.
-  if (target.exists && !target.direct) {
-    const struct {
-      int fd;
-      const char* stream;
-      const char* instead;
-    } streams[] = {{STDOUT_FILENO, "standard output", " (--results - adds the results to it)"},
-                   {STDERR_FILENO, "standard error", ""}};
-    for (const auto& stream : streams) {
-      struct stat st {};
-      if (::fstat(stream.fd, &st) == 0 && isTarget(st)) {
-        return "cannot write results to " + shown(given) + ": it is the file " + stream.stream + " goes to" +
-               stream.instead + "; nothing was run";
-      }
-    }
-  }
-  return std::nullopt;
-}
-
-// Writes all of `text` to a file descriptor; false with errno set on failure.
-bool writeAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-// The signals that end the tool at a user's or the system's request. While
-// a temporary results file exists, each removes it before the tool ends, so
-// that an interrupted write leaves the folder as it was. (SIGKILL cannot be
-// caught; the temporary file stays after it.)
-constexpr int kInterruptSignals[] = {SIGINT, SIGTERM, SIGHUP};
-
-// The temporary results file while it exists, for the handler below. This
-// is the tool's one piece of process-wide state: the name is complete
-// before it is published and outlives its publication, and a lock-free
-// atomic pointer may be read in a signal handler.
-std::atomic<const char*> temporaryResultsFile{nullptr};
-static_assert(std::atomic<const char*>::is_always_lock_free);
-
-// One results file is written at a time in a process, as the handlers and
-// the name above serve one write.
-std::mutex resultsWrite;
-
-// Removes the temporary file, then ends the tool by the same signal with
-// its default action, so that the parent sees the usual status (128 + the
-// signal's number, in a shell). Only async-signal-safe calls; the signal
-// raised here waits, blocked, until the handler returns, and ends the
-// process then.
-void removeTemporaryAndEnd(int signal) {
-  if (const char* name = temporaryResultsFile.load()) ::unlink(name);
-  ::signal(signal, SIG_DFL);
-  ::raise(signal);
-}
-
-sigset_t interruptSet() {
-  sigset_t set;
-  ::sigemptyset(&set);
-  for (const int signal : kInterruptSignals) ::sigaddset(&set, signal);
-  return set;
-}
-
-// Holds the interrupt signals back in this thread while it lives, so that
-// the temporary file and the name the handler reads change together; a
-// signal that arrives meanwhile is delivered when it ends.
-class InterruptsHeld {
- public:
-  InterruptsHeld() {
-    const sigset_t set = interruptSet();
-    ::pthread_sigmask(SIG_BLOCK, &set, &previous_);
-  }
-  ~InterruptsHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
-  InterruptsHeld(const InterruptsHeld&) = delete;
-  InterruptsHeld& operator=(const InterruptsHeld&) = delete;
-
- private:
-  sigset_t previous_{};
-};
-
-// Installs the handler above for the interrupt signals and gives back the
-// handlers it found when it ends. A signal the tool was started with
-// ignored (nohup, a background job) stays ignored.
-class RemovedOnInterrupt {
- public:
-  RemovedOnInterrupt() {
-    struct sigaction ours {};
-    ours.sa_handler = &removeTemporaryAndEnd;
-    ours.sa_mask = interruptSet();  // one handler at a time
-    for (std::size_t i = 0; i < std::size(kInterruptSignals); ++i) {
-      ::sigaction(kInterruptSignals[i], nullptr, &previous_[i]);
-      const bool ignored = (previous_[i].sa_flags & SA_SIGINFO) == 0 && previous_[i].sa_handler == SIG_IGN;
-      if (!ignored) ::sigaction(kInterruptSignals[i], &ours, nullptr);
-    }
-  }
-  ~RemovedOnInterrupt() {
-    InterruptsHeld held;
-    end();
-  }
-  RemovedOnInterrupt(const RemovedOnInterrupt&) = delete;
-  RemovedOnInterrupt& operator=(const RemovedOnInterrupt&) = delete;
-
-  // Both with the interrupt signals held.
-  void publish(const char* temporary) { temporaryResultsFile.store(temporary); }
-  void end() {
-    if (ended_) return;
-    ended_ = true;
-    temporaryResultsFile.store(nullptr);
-    for (std::size_t i = 0; i < std::size(kInterruptSignals); ++i) {
-      ::sigaction(kInterruptSignals[i], &previous_[i], nullptr);
-    }
-  }
-
- private:
-  struct sigaction previous_[std::size(kInterruptSignals)] {};
-  bool ended_ = false;
-};
-
-// Writes the results file; returns the system's error number, 0 on success.
-// On failure or an interrupt the previous file is untouched and no
-// temporary file is left.
-int writeResultsFile(const ResultsTarget& target, const std::string& text, const RunHooks& hooks) {
-  if (target.direct) {
-    const int fd = ::open(target.path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    int error = writeAll(fd, text) ? 0 : errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    return error;
-  }
-  std::string temporary = (folderOf(target.path) / kTemporaryName).string();
-  const std::lock_guard<std::mutex> oneAtATime(resultsWrite);
-  RemovedOnInterrupt cleanup;
-  int fd = -1;
-  {
-    InterruptsHeld held;
-    fd = ::mkstemp(temporary.data());
-    if (fd < 0) return errno;
-    cleanup.publish(temporary.c_str());
-  }
-  int error = 0;
-  if (::fchmod(fd, target.mode) != 0 || !writeAll(fd, text) || ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && hooks.beforeResultsRename) hooks.beforeResultsRename(temporary);
-  InterruptsHeld held;
-  if (error == 0 && ::rename(temporary.c_str(), target.path.c_str()) != 0) error = errno;
-  if (error != 0) ::unlink(temporary.c_str());
-  cleanup.end();
-  return error;
-}
-
 // Flushes a stream; gives the system's error number of a failed write (0
 // when unknown), or nothing when every write went through.
 std::optional<int> flushFailed(std::ostream& stream) {
@@ -587,20 +283,71 @@ std::string resultsText(const nlohmann::json& results) {
   return out + "\n}\n";
 }
 
+// The folder the running program lies in: from /proc/self/exe, which the
+// system gives as an absolute path with every link resolved.
+std::optional<std::filesystem::path> programFolder() {
+  std::vector<char> path(PATH_MAX);
+  const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
+  if (n <= 0 || static_cast<std::size_t>(n) == path.size()) return std::nullopt;
+  return std::filesystem::path(std::string(path.data(), static_cast<std::size_t>(n))).parent_path();
+}
+
+bool sameFolder(const std::filesystem::path& a, const char* b) {
+  struct stat sa {}, sb {};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// The data folder the tool takes without --app-dir: the one installed with
+// it, found from the program's own folder, so that an installed tool runs
+// wherever its prefix is moved. A program run from its build tree takes the
+// source tree's data folder instead. Gives the folder, or the one-line
+// reason why there is none.
+std::optional<std::string> defaultDataFolder(std::string& error) {
+  const auto program = programFolder();
+  if (!program) {
+    error = "cannot tell where the tool lies (/proc/self/exe), so its data folder is unknown; give the folder "
+            "that holds Trov/ with --app-dir DIR";
+    return std::nullopt;
+  }
+  std::string folder = (*program / DORVANE_DATA_FROM_PROGRAM).lexically_normal().string();
+#if defined(DORVANE_BUILD_PROGRAM_DIR) && defined(DORVANE_SOURCE_DATA_DIR)
+  if (sameFolder(*program, DORVANE_BUILD_PROGRAM_DIR)) folder = DORVANE_SOURCE_DATA_DIR;
+#endif
+  std::error_code ec;
+  if (!std::filesystem::is_directory(std::filesystem::path(folder) / "Trov", ec)) {
+    error = "no data folder: looked for the flange database in " + inQuotes(folder + "/Trov/") +
+            "; give the folder that holds Trov/ with --app-dir DIR";
+    return std::nullopt;
+  }
+  return folder;
+}
+
+// The exit statuses, for --help.
+constexpr const char* kExitStatusHelp =
+    "Exit status:\n"
+    "  0  the run finished, with or without warnings\n"
+    "  1  the run stopped on a fatal error\n"
+    "  2  a usage error, a refused preset or results target, no data folder, an unreadable or\n"
+    "     oversized deck file, or a failed write of the report, the messages or the results\n"
+    "     (one line on standard error names the cause)\n"
+    "  128 + N  ended by signal N (as a shell shows it)";
+
 }  // namespace
 
 int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err, const RunHooks& hooks) {
   CLI::App app{"Works out the mechanical outline of a shell-and-tube heat exchanger from an input deck.",
                "dorvane"};
   std::string deckPath;
-  std::string appDir = DORVANE_DEFAULT_APP_DIR;
+  std::string appDir;
   std::string resultsPath;
   std::vector<std::string> presetTexts;
   app.add_option("DECK", deckPath, "input deck file (at most 1 MiB and 1000 lines)")->required();
-  app.add_option("--app-dir", appDir, "host application folder (the flange data lie in DIR/Trov/)");
+  auto* appDirOption = app.add_option(
+      "--app-dir", appDir, "host application folder, with the flange database in DIR/Trov/ (default: the tool's data folder)");
   auto* resultsOption =
       app.add_option("--results", resultsPath, "write the properties set on the unit as JSON (- for standard output)");
   app.add_option("--property", presetTexts, "preset a unit property: KEY[:QUALIFIER]=VALUE")->take_all();
+  app.footer(kExitStatusHelp);
 
   // A write that fails with a closed pipe ends the tool quietly, as a Unix
   // filter ends; any other failed write is reported on one line.
@@ -643,16 +390,26 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
     }
   }
 
-  ResultsTarget results;
+  std::string error;
+  if (appDirOption->count() == 0) {
+    const auto folder = defaultDataFolder(error);
+    if (!folder) {
+      err << "dorvane: " << error << "\n";
+      return kExitUsage;
+    }
+    appDir = *folder;
+  }
+
+  ResultsFile results;
   const bool wantResults = resultsOption->count() > 0;
-  if (wantResults) {
-    if (auto error = prepareResults(resultsPath, deckPath, results)) {
-      err << "dorvane: " << *error << "\n";
+  const bool resultsToStandardOutput = wantResults && resultsPath == "-";
+  if (wantResults && !resultsToStandardOutput) {
+    if (auto refused = results.check(resultsPath, {deckPath, appDir})) {
+      err << "dorvane: " << *refused << "\n";
       return kExitUsage;
     }
   }
 
-  std::string error;
   auto deck = readDeck(deckPath, error);
   if (!deck) {
     err << "dorvane: " << error << "\n";
@@ -700,12 +457,12 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
 
   if (wantResults) {
     const std::string text = resultsText(resultsJson(unit, isev));
-    if (results.toStandardOutput) {
+    if (resultsToStandardOutput) {
       errno = 0;
       out << text;
       if (auto failed = flushFailed(out)) return writeFailed("results to standard output", *failed);
-    } else if (const int failed = writeResultsFile(results, text, hooks); failed != 0) {
-      return writeFailed("results to " + shown(results.given), failed);
+    } else if (const int failed = results.write(text, hooks.beforeResultsRename); failed != 0) {
+      return writeFailed("results to " + shown(resultsPath), failed);
     }
   }
   return isev >= 5 ? kExitFatal : kExitFinished;

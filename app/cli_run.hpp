@@ -14,7 +14,7 @@ inline constexpr int kExitUsage = 2;
 
 // Points where a test steps into a run; the tool itself sets none.
 struct RunHooks {
-  // Called with the temporary file's name once the whole results are in
+  // Called with a path to the temporary file once the whole results are in
   // it, just before it is renamed over the results file.
   std::function<void(const std::string& temporary)> beforeResultsRename;
 };

@@ -1,6 +1,10 @@
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <string.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -53,6 +57,16 @@ TEST(Cli, RunsTheExampleDeckAndWritesResults) {
     if (p["key"] == 2550) overallLength = true;
   }
   EXPECT_TRUE(overallLength);
+}
+
+TEST(Cli, HelpListsTheExitStatuses) {
+  const auto r = runCli({"--help"});
+  EXPECT_EQ(r.status, cli::kExitFinished);
+  const auto statuses = r.out.find("Exit status:\n");
+  ASSERT_NE(statuses, std::string::npos) << r.out;
+  for (const char* status : {"\n  0  the run finished", "\n  1  the run stopped on a fatal error", "\n  2  a usage error"}) {
+    EXPECT_NE(r.out.find(status, statuses), std::string::npos) << status;
+  }
 }
 
 TEST(Cli, UsageErrorsGiveOneLineAndStatusTwo) {
@@ -173,12 +187,18 @@ TEST(Cli, ResultsWriteHandlesInterruptsOnlyWhileItWrites) {
 namespace fs = std::filesystem;
 
 struct ToolOptions {
-  std::string stdoutPath;             // empty: captured
-  std::string stderrPath;             // empty: captured
+  std::string stdoutPath = {};        // empty: captured
+  std::string stderrPath = {};        // empty: captured
   bool stdoutClosedPipe = false;      // a pipe whose reading end is already closed
+  bool stdoutPipe = false;            // a pipe that this test reads
   rlim_t fileSizeLimit = RLIM_INFINITY;
-  std::string workingDir;             // empty: this process's
+  std::string workingDir = {};        // empty: this process's; reached a name at a time
+  bool newSession = false;            // a session of its own, without a controlling terminal
+  uid_t user = 0;                     // 0: this process's; else run as that user and group
 };
+
+// The tool run as another user could not reach its program, deck or data.
+constexpr int kCannotRunAsUser = 125;
 
 struct ToolRun {
   int exitCode = -1;  // -1 when a signal ended the tool
@@ -194,12 +214,29 @@ std::string slurp(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Waits for a child started at `start`; gives up (and fails) after 20 seconds.
-ToolRun waitFor(pid_t pid, std::chrono::steady_clock::time_point start) {
+// Reads what is waiting in a non-blocking pipe.
+void drain(int fd, std::string& into) {
+  char buffer[4096];
+  for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0;) into.append(buffer, static_cast<std::size_t>(n));
+}
+
+// Changes to `path` a name at a time, so that a folder deeper than a path
+// can reach is reached too.
+bool changeDirectory(const fs::path& path) {
+  for (const auto& name : path) {
+    if (!name.empty() && ::chdir(name.c_str()) != 0) return false;
+  }
+  return true;
+}
+
+// Waits for a child started at `start`, reading `pipe` meanwhile into the
+// run's output; gives up (and fails) after 20 seconds.
+ToolRun waitFor(pid_t pid, std::chrono::steady_clock::time_point start, int pipe = -1) {
   ToolRun r;
   int status = 0;
   rusage usage{};
   for (;;) {
+    drain(pipe, r.out);
     const pid_t done = ::wait4(pid, &status, WNOHANG, &usage);
     if (done == pid) break;
     if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) {
@@ -210,6 +247,7 @@ ToolRun waitFor(pid_t pid, std::chrono::steady_clock::time_point start) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+  drain(pipe, r.out);
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   r.maxResidentKb = usage.ru_maxrss;
   if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
@@ -245,15 +283,16 @@ class ToolTest : public ::testing::Test {
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
     int pipeEnds[2] = {-1, -1};
-    if (options.stdoutClosedPipe) {
-      EXPECT_EQ(::pipe(pipeEnds), 0);
-      ::close(pipeEnds[0]);
+    if (options.stdoutClosedPipe || options.stdoutPipe) {
+      EXPECT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
     }
+    if (options.stdoutClosedPipe) ::close(pipeEnds[0]);
 
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
-      const int out = options.stdoutClosedPipe ? pipeEnds[1] : ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const bool piped = options.stdoutClosedPipe || options.stdoutPipe;
+      const int out = piped ? pipeEnds[1] : ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(126);
       // The harder cases for the tool: a parent that ignores a closed pipe,
@@ -262,13 +301,23 @@ class ToolTest : public ::testing::Test {
       ::signal(SIGXFSZ, SIG_IGN);
       const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
-      if (!options.workingDir.empty() && ::chdir(options.workingDir.c_str()) != 0) ::_exit(126);
+      if (options.newSession && ::setsid() < 0) ::_exit(126);
+      if (!options.workingDir.empty() && !changeDirectory(options.workingDir)) ::_exit(126);
+      if (options.user != 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(options.user) != 0 || ::setuid(options.user) != 0 ||
+            ::access(argv[0], X_OK) != 0 || ::access(kExample.c_str(), R_OK) != 0 ||
+            ::access((std::string(DORVANE_SOURCE_DIR) + "/data/Trov").c_str(), X_OK) != 0) {
+          ::_exit(kCannotRunAsUser);
+        }
+      }
       ::execv(argv[0], argv.data());
       ::_exit(127);
     }
-    if (options.stdoutClosedPipe) ::close(pipeEnds[1]);
-    ToolRun r = waitFor(pid, start);
-    if (options.stdoutPath.empty() && !options.stdoutClosedPipe) r.out = slurp(outPath);
+    if (options.stdoutClosedPipe || options.stdoutPipe) ::close(pipeEnds[1]);
+    if (options.stdoutPipe) ::fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
+    ToolRun r = waitFor(pid, start, options.stdoutPipe ? pipeEnds[0] : -1);
+    if (options.stdoutPipe) ::close(pipeEnds[0]);
+    if (options.stdoutPath.empty() && !options.stdoutClosedPipe && !options.stdoutPipe) r.out = slurp(outPath);
     if (options.stderrPath.empty()) r.err = slurp(errPath);
     fs::remove(dir / ".stdout");
     fs::remove(dir / ".stderr");
@@ -279,20 +328,29 @@ class ToolTest : public ::testing::Test {
   // raises `signal` in it at the most exposed moment of a results write:
   // the whole results are in the temporary file, not yet renamed. The child
   // exits with 3 if the temporary file is not complete JSON then, and with
-  // 4 if the signal did not end it; its output is not kept.
-  ToolRun runInterrupted(const std::vector<std::string>& args, const fs::path& workingDir, int signal) {
+  // 4 if the signal did not end it; its output is not kept. With `ignored`
+  // the child starts with the signal ignored, and the write goes on.
+  ToolRun runInterrupted(const std::vector<std::string>& args, const fs::path& workingDir, int signal,
+                         bool ignored = false) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
-      // Whatever this test process was started with (nohup ignores SIGHUP),
-      // the tool starts with the default action.
-      for (const int s : {SIGINT, SIGTERM, SIGHUP}) ::signal(s, SIG_DFL);
+      // Whatever this test process was started with (nohup ignores SIGHUP,
+      // a background job SIGINT and SIGQUIT), the tool starts with the
+      // default action, nothing blocked, and leaves no core file.
+      for (const int s : {SIGINT, SIGTERM, SIGHUP, signal}) ::signal(s, SIG_DFL);
+      if (ignored) ::signal(signal, SIG_IGN);
+      sigset_t none;
+      ::sigemptyset(&none);
+      ::sigprocmask(SIG_SETMASK, &none, nullptr);
+      const rlimit noCore{0, 0};
+      ::setrlimit(RLIMIT_CORE, &noCore);
       if (::chdir(workingDir.c_str()) != 0) ::_exit(126);
       cli::RunHooks hooks;
-      hooks.beforeResultsRename = [signal](const std::string& temporary) {
+      hooks.beforeResultsRename = [signal, ignored](const std::string& temporary) {
         if (!nlohmann::json::accept(slurp(temporary))) ::_exit(3);
         ::raise(signal);
-        ::_exit(4);
+        if (!ignored) ::_exit(4);
       };
       std::vector<const char*> argv = {"dorvane"};
       for (const auto& a : args) argv.push_back(a.c_str());
@@ -539,23 +597,70 @@ std::string linkTo(const fs::path& path) {
 
 std::size_t supportsIn(const fs::path& results) { return nlohmann::json::parse(slurp(results))["supports"].size(); }
 
+// The folder `relative` under `folder`, opened a name at a time (and made
+// first with `make`), so that it may lie deeper than a path can reach; -1
+// when it cannot be opened.
+int openDeep(const fs::path& folder, const fs::path& relative, bool make) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  for (const auto& name : relative) {
+    if (fd < 0) break;
+    if (make) ::mkdirat(fd, name.c_str(), 0755);
+    const int next = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::close(fd);
+    fd = next;
+  }
+  return fd;
+}
+
+std::string slurpDeep(const fs::path& folder, const fs::path& relative, const char* name) {
+  std::string text;
+  const int at = openDeep(folder, relative, false);
+  const int fd = ::openat(at, name, O_RDONLY | O_CLOEXEC);
+  char buffer[4096];
+  for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+  if (fd >= 0) ::close(fd);
+  if (at >= 0) ::close(at);
+  return text;
+}
+
+// Sets or clears the immutable attribute of a file (chattr +i, -i); false
+// where the file system or this process's privileges do not allow it.
+bool markImmutable(const fs::path& file, bool on) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (done) {
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return done;
+}
+
 // What a hostile user may do: repeat a preset, interrupt a results write,
-// give links, the deck as its own results, the longest names and control
-// bytes. Each case runs in a
-// folder of its own, which is also its working folder; afterwards the
-// folder holds exactly the files named (nothing left behind, nothing
-// replaced by accident) and standard error at most one line, with no
-// control byte before its end.
+// give links, the deck or a flange database file as the results, targets
+// the write could not replace, the longest names, a deep working folder and
+// control bytes. Each case runs in a folder of its own, which is also its
+// working folder (unless it names one below); afterwards the folder holds
+// exactly the files named (nothing left behind, nothing replaced by
+// accident) and standard error at most one line, with no control byte
+// before its end. A case this machine cannot set up (another user's file
+// needs root) is left out, and the test then shows as skipped.
 TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
   using Check = std::function<void(const fs::path& folder)>;
   struct Case {
-    const char* what;
+    std::string what;
     std::function<std::vector<std::string>(const fs::path& folder)> setUp;  // makes the files, gives the arguments
     int exitCode;
     std::string says;                // the whole message ("dorvane: ..."), or a part; empty: none
     std::vector<std::string> after;  // the folder's entries after the run
     Check check = nullptr;
     int signal = 0;                  // raised in the middle of the results write; ends the tool
+    bool signalIgnored = false;      // the tool starts with `signal` ignored, and goes on
+    ToolOptions options = {};        // how the tool is started, its working folder aside
+    fs::path workIn = {};            // the working folder, under the case's folder
+    std::function<bool()> runnable = nullptr;  // whether this machine can set the case up
   };
   const auto presets = [](std::vector<std::string> values) {
     return [values](const fs::path&) {
@@ -596,7 +701,70 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
   };
   const Check oldKept = [&old](const fs::path& folder) { EXPECT_EQ(slurp(folder / "r.json"), old); };
 
-  const Case cases[] = {
+  // The data folder copied to app/ and run with --app-dir app, its results
+  // to `results`; with `to`, `results` is made a link (symbolic, or `hard`)
+  // to that file.
+  const fs::path data = fs::path(DORVANE_SOURCE_DIR) / "data";
+  const auto withApp = [&data](std::string results, std::string to = "", bool hard = false) {
+    return [=](const fs::path& folder) {
+      fs::copy(data, folder / "app", fs::copy_options::recursive);
+      if (hard) fs::create_hard_link(folder / to, folder / results);
+      if (!hard && !to.empty()) fs::create_symlink(to, folder / results);
+      return std::vector<std::string>{kExample, "--app-dir", "app", "--results", results};
+    };
+  };
+  std::vector<std::string> appTree = {"app"};
+  for (const auto& name : tree(data)) appTree.push_back("app/" + name);
+  const auto appTreeAnd = [&appTree](std::string name) {
+    auto names = appTree;
+    names.push_back(name);
+    return names;
+  };
+  const Check appKept = [&data](const fs::path& folder) {
+    for (const auto& file : fs::directory_iterator(data / "Trov")) {
+      EXPECT_EQ(slurp(folder / "app/Trov" / file.path().filename()), slurp(file.path())) << file.path();
+    }
+  };
+
+  // An old results file in a folder of the same name ten times over: the
+  // working folder's absolute path is far beyond PATH_MAX (4096 bytes).
+  fs::path deep;
+  std::vector<std::string> deepTree;
+  for (int level = 0; level < 17; ++level) {
+    deep /= std::string(250, 'd');
+    deepTree.push_back(deep.string());
+  }
+  deepTree.push_back((deep / "r.json").string());
+  const auto inDeepFolder = [&deep, &old](const fs::path& folder) {
+    const int at = openDeep(folder, deep, true);
+    const int fd = ::openat(at, "r.json", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    EXPECT_EQ(::write(fd, old.data(), old.size()), static_cast<ssize_t>(old.size()));
+    ::close(fd);
+    ::close(at);
+    return std::vector<std::string>{kExample, "--results", "r.json"};
+  };
+
+  // Another user's results file in a folder with the sticky bit (as /tmp),
+  // the tool run by a third user.
+  constexpr uid_t kToolUser = 65534;
+  constexpr uid_t kFileOwner = 65533;
+  const auto othersFileInStickyFolder = [&oldResults](const fs::path& folder) {
+    fs::permissions(folder.parent_path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
+    auto args = oldResults(folder);
+    EXPECT_EQ(::chown((folder / "r.json").c_str(), kFileOwner, kFileOwner), 0);
+    return args;
+  };
+  const auto asRoot = [] { return ::geteuid() == 0; };
+  const auto canMarkImmutable = [this] {
+    const fs::path probe = dir / "immutable-probe";
+    std::ofstream(probe) << "x";
+    const bool can = markImmutable(probe, true) && markImmutable(probe, false);
+    fs::remove(probe);
+    return can;
+  };
+
+  std::vector<Case> cases = {
       {"a repeated support count: the last stands", presets({"3", "2"}), 0, "", {"r.json"}, supports(2)},
       {"400 support counts of 100 give 100", presets(std::vector<std::string>(400, "100")), 0, "", {"r.json"},
        supports(100)},
@@ -663,6 +831,90 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
       {"SIGTERM during the write", oldResults, -1, "", {"r.json"}, oldKept, SIGTERM},
       {"SIGHUP during the write", oldResults, -1, "", {"r.json"}, oldKept, SIGHUP},
 
+      {"SIGUSR1 ignored from the start: the write goes on", oldResults, 0, "", {"r.json"}, supports(1), SIGUSR1, true},
+
+      // The files the run reads are never its results: the flange database
+      // files by any path or link, any new file in their folder, and the
+      // support dimensions file of the working folder.
+      {"a flange database file", withApp("app/Trov/150PSI.DAT"), 2,
+       "dorvane: cannot write results to app/Trov/150PSI.DAT: it is the flange database file "
+       "'app/Trov/150PSI.DAT'; nothing was run\n",
+       appTree, appKept},
+      {"a link to a flange database file", withApp("r.json", "app/Trov/300PSI.DAT"), 2,
+       "dorvane: cannot write results to r.json: it is the flange database file 'app/Trov/300PSI.DAT'; nothing "
+       "was run\n",
+       appTreeAnd("r.json"), appKept},
+      {"a hard link to a flange database file", withApp("r.json", "app/Trov/600PSI.DAT", true), 2,
+       "dorvane: cannot write results to r.json: it is the flange database file 'app/Trov/600PSI.DAT'; nothing "
+       "was run\n",
+       appTreeAnd("r.json"), appKept},
+      {"a new file in the flange database folder", withApp("app/Trov/r.json"), 2,
+       "dorvane: cannot write results to app/Trov/r.json: it is in the flange database folder 'app/Trov/'; "
+       "nothing was run\n",
+       appTree, appKept},
+      {"the support dimensions file", args({kExample, "--results", "PRCSUP.DAT"}), 2,
+       "dorvane: cannot write results to PRCSUP.DAT: it is the support dimensions file PRCSUP.DAT, which a run "
+       "with support debugging reads; nothing was run\n",
+       {}},
+
+      // What the write will need is checked before the run: a rename over
+      // the file, a device that can be opened.
+      {.what = "another user's file in a sticky folder",
+       .setUp = othersFileInStickyFolder,
+       .exitCode = 2,
+       .says = "dorvane: cannot write results to r.json: it is another user's file in a folder with the sticky "
+               "bit, where only its owner may replace it; nothing was run\n",
+       .after = {"r.json"},
+       .check = oldKept,
+       .options = {.user = kToolUser},
+       .runnable = asRoot},
+      {.what = "an immutable file",
+       .setUp = [&oldResults](const fs::path& folder) {
+         auto args = oldResults(folder);
+         markImmutable(folder / "r.json", true);
+         return args;
+       },
+       .exitCode = 2,
+       .says = "dorvane: cannot write results to r.json: it is marked immutable or append-only; nothing was run\n",
+       .after = {"r.json"},
+       .check = [&oldKept](const fs::path& folder) {
+         oldKept(folder);
+         markImmutable(folder / "r.json", false);
+       },
+       .runnable = canMarkImmutable},
+      {.what = "a terminal the tool does not have",
+       .setUp = args({kExample, "--results", "/dev/tty"}),
+       .exitCode = 2,
+       .says = "dorvane: cannot write results to /dev/tty: No such device or address\n",
+       .after = {},
+       .options = {.newSession = true}},
+
+      // A working folder deeper than an absolute path can reach.
+      {.what = "a working folder deeper than PATH_MAX",
+       .setUp = inDeepFolder,
+       .exitCode = 0,
+       .says = "",
+       .after = deepTree,
+       .check = [&deep, &old](const fs::path& folder) {
+         const std::string written = slurpDeep(folder, deep, "r.json");
+         EXPECT_NE(written, old);
+         EXPECT_TRUE(nlohmann::json::accept(written));
+       },
+       .workIn = deep},
+
+      // Messages that say what is wrong.
+      {"a key beyond the range of int", args({kExample, "--property", "2147483648=1"}), 2,
+       "dorvane: property preset '2147483648=1': key 2147483648 is not one the calculation reads (2529, 1502, "
+       "1625, 1533, 1300, 11550)\n",
+       {}},
+      {.what = "standard output, a pipe, as results",
+       .setUp = args({kExample, "--results", "/dev/stdout"}),
+       .exitCode = 2,
+       .says = "dorvane: cannot write results to /dev/stdout: it is the pipe standard output goes to (--results - "
+               "adds the results to it); nothing was run\n",
+       .after = {},
+       .options = {.stdoutPipe = true}},
+
       // Control bytes in what the tool echoes: shown as \xHH, one line each.
       {"an escape sequence in the deck path", args({"x\x1b[2J.deck"}), 2,
        "dorvane: cannot read deck 'x\\x1b[2J.deck': No such file or directory\n", {}},
@@ -674,16 +926,37 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
        "dorvane: cannot write results to no/\\x1b]0;x\\x07: No such file or directory\n", {}},
       {"an escape sequence in an unknown option", args({kExample, "--\x1b[2J"}), 2, "--\\x1b[2J", {}},
   };
-  for (std::size_t i = 0; i < std::size(cases); ++i) {
+  // Every other signal whose default action ends a process, as the three
+  // above.
+  for (const int signal : {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPIPE, SIGABRT,
+                           SIGSEGV, SIGRTMIN, SIGRTMAX}) {
+    const char* name = ::sigabbrev_np(signal);  // none for the real-time signals
+    const std::string what = name != nullptr ? std::string("SIG") + name
+                             : signal == SIGRTMIN ? "SIGRTMIN"
+                                                  : "SIGRTMAX";
+    cases.push_back({what + " during the write", oldResults, -1, "", {"r.json"}, oldKept, signal});
+  }
+
+  std::vector<std::string> skipped;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
     const auto& c = cases[i];
     SCOPED_TRACE(c.what);
+    if (c.runnable && !c.runnable()) {
+      skipped.push_back(c.what);
+      continue;
+    }
     const fs::path folder = dir / ("case" + std::to_string(i));
     fs::create_directory(folder);
-    ToolOptions options;
-    options.workingDir = folder.string();
-    const auto r = c.signal != 0 ? runInterrupted(c.setUp(folder), folder, c.signal) : run(c.setUp(folder), options);
+    ToolOptions options = c.options;
+    options.workingDir = (folder / c.workIn).string();
+    const auto r = c.signal != 0 ? runInterrupted(c.setUp(folder), folder, c.signal, c.signalIgnored)
+                                 : run(c.setUp(folder), options);
+    if (options.user != 0 && r.exitCode == kCannotRunAsUser) {
+      skipped.push_back(c.what);
+      continue;
+    }
     EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
-    EXPECT_EQ(r.signal, c.signal);
+    EXPECT_EQ(r.signal, c.signalIgnored ? 0 : c.signal);
     if (c.exitCode == cli::kExitUsage) {
       EXPECT_EQ(r.out, "");  // refused before the run
     }
@@ -701,6 +974,11 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
     }
     EXPECT_EQ(tree(folder), c.after);
     if (c.check) c.check(folder);
+  }
+  if (!skipped.empty()) {
+    std::string names;
+    for (const auto& what : skipped) names += "\n  " + what;
+    GTEST_SKIP() << "cases this machine cannot set up were left out:" << names;
   }
 }
 

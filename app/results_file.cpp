@@ -1,0 +1,461 @@
+#include "results_file.hpp"
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "design/process_words.hpp"
+#include "input/girth_flanges.hpp"
+#include "shown_text.hpp"
+
+namespace dorvane::cli {
+namespace {
+
+// A file descriptor, closed when it goes.
+class Fd {
+ public:
+  Fd() = default;
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Fd& operator=(Fd&& other) noexcept {
+    if (this != &other) {
+      if (fd_ >= 0) ::close(fd_);
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
+  explicit operator bool() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+// ---------------------------------------------------------------------------
+// Where a name leads.
+
+// A name in a folder held open: an existing file, or where one is to be made.
+struct Place {
+  Fd folder;
+  std::string name;
+  bool exists = false;
+  struct stat file {};  // of an existing file
+};
+
+// Links followed in a row before a chain is taken for a loop, as the
+// system's own path lookup takes it.
+constexpr int kMaxLinksInARow = 40;
+
+// Splits a path at its last slash into its folder ("." for a bare name, "/"
+// for a name in the root) and its last name, empty when the path ends in a
+// slash.
+std::pair<std::string, std::string> splitPath(std::string_view path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string_view::npos) return {".", std::string(path)};
+  return {slash == 0 ? std::string("/") : std::string(path.substr(0, slash)), std::string(path.substr(slash + 1))};
+}
+
+// Finds the place `path` names, from the working folder. Symbolic links are
+// followed, each read relative to its own folder, up to a name that is no
+// link: an existing file, or, after a dangling link, the name its last link
+// gives, so that a file made there leaves the links as they are. Only folders
+// held open and the names in them are used, so no path grows beyond the
+// ones given. Gives the system's error number, or 0.
+int locate(std::string path, Place& place) {
+  int from = AT_FDCWD;
+  Fd linkFolder;  // the folder of the link being followed
+  for (int links = 0;; ++links) {
+    auto [folderPath, name] = splitPath(path);
+    // "NAME/", "." and ".." name a folder, not a file that can be made.
+    if (name.empty() || name == "." || name == "..") return EISDIR;
+    Fd folder(::openat(from, folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder) return errno;
+    struct stat st {};
+    if (::fstatat(folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno != ENOENT) return errno;
+      place = Place{std::move(folder), std::move(name), false, {}};
+      return 0;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      place = Place{std::move(folder), std::move(name), true, st};
+      return 0;
+    }
+    if (links == kMaxLinksInARow) return ELOOP;
+    std::vector<char> text(PATH_MAX);
+    const ssize_t n = ::readlinkat(folder.get(), name.c_str(), text.data(), text.size());
+    if (n < 0) return errno;
+    if (static_cast<std::size_t>(n) == text.size()) return ENAMETOOLONG;
+    path.assign(text.data(), static_cast<std::size_t>(n));
+    linkFolder = std::move(folder);
+    from = linkFolder.get();
+  }
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Two places are one: the same existing file, whatever path or link leads
+// to it, or the same new name in the same folder.
+bool samePlace(const Place& a, const Place& b) {
+  if (a.exists != b.exists) return false;
+  if (a.exists) return sameFile(a.file, b.file);
+  struct stat folderA {}, folderB {};
+  return a.name == b.name && ::fstat(a.folder.get(), &folderA) == 0 && ::fstat(b.folder.get(), &folderB) == 0 &&
+         sameFile(folderA, folderB);
+}
+
+// ---------------------------------------------------------------------------
+// What the write will need.
+
+// A file or folder marked immutable or append-only (chattr +i, +a): neither
+// can lose a name, so a rename over the file, or out of the folder, fails.
+bool unchangeable(int folder, const char* name, int flags) {
+  struct statx st {};
+  if (::statx(folder, name, flags | AT_SYMLINK_NOFOLLOW, STATX_TYPE, &st) != 0) return false;
+  constexpr uint64_t kKept = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+  return (st.stx_attributes & st.stx_attributes_mask & kKept) != 0;
+}
+
+// Whether the tool may act on files of any owner (CAP_FOWNER).
+bool mayActForAnyOwner() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+  if (::syscall(SYS_capget, &header, data) != 0) return ::geteuid() == 0;
+  return (data[CAP_TO_INDEX(CAP_FOWNER)].effective & CAP_TO_MASK(CAP_FOWNER)) != 0;
+}
+
+// In a folder with the sticky bit (as /tmp, mode 1777) a file may be
+// replaced only by the owner of the file or of the folder, or by a process
+// that may act for any owner; for anyone else the rename over it fails.
+bool stickyKeeps(const struct stat& folder, const struct stat& file) {
+  if ((folder.st_mode & S_ISVTX) == 0) return false;
+  const uid_t me = ::geteuid();
+  return file.st_uid != me && folder.st_uid != me && !mayActForAnyOwner();
+}
+
+// The name under which an entry of `folder` is the file `file`, or nothing.
+std::optional<std::string> entryThatIs(int folder, const struct stat& file) {
+  DIR* entries = ::fdopendir(::dup(folder));
+  if (entries == nullptr) return std::nullopt;
+  std::optional<std::string> found;
+  while (const dirent* entry = ::readdir(entries)) {
+    struct stat st {};
+    if (::fstatat(folder, entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode) && sameFile(st, file)) {
+      found = entry->d_name;
+      break;
+    }
+  }
+  ::closedir(entries);
+  return found;
+}
+
+// ---------------------------------------------------------------------------
+// The write, and the signals that may end it.
+
+bool writeAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// The temporary file: hidden, and of a fixed short length (".dv" and six
+// characters), so that any target name the file system accepts (up to its
+// 255 bytes) can be written under it.
+struct Temporary {
+  int folder = -1;
+  char name[10] = ".dvXXXXXX";
+};
+
+// Makes the temporary file, empty and new, under a random name in `folder`.
+Fd makeTemporary(int folder, Temporary& temporary) {
+  static constexpr char kCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  constexpr uint64_t kCount = sizeof kCharacters - 1;
+  for (uint64_t attempt = 0; attempt < 100; ++attempt) {
+    uint64_t random = 0;
+    if (::getrandom(&random, sizeof random, GRND_NONBLOCK) != sizeof random) {
+      timespec now{};
+      ::clock_gettime(CLOCK_REALTIME, &now);
+      random = static_cast<uint64_t>(now.tv_nsec) ^ (static_cast<uint64_t>(::getpid()) << 32) ^ (attempt << 20);
+    }
+    for (int i = 3; i < 9; ++i, random /= kCount) temporary.name[i] = kCharacters[random % kCount];
+    Fd fd(::openat(folder, temporary.name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (fd || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return Fd();
+}
+
+// Every signal a process can catch whose default action ends it, with or
+// without a core dump. (SIGKILL cannot be caught; SIGSTOP, SIGTSTP, SIGTTIN
+// and SIGTTOU stop a process; SIGCHLD, SIGURG, SIGWINCH and SIGCONT are
+// ignored by default.) The tool starts with SIGPIPE at its default, so that
+// a closed pipe still ends it quietly, by that signal, after the temporary
+// file is gone; it ignores SIGXFSZ, which then stays ignored (below).
+const std::vector<int>& endingSignals() {
+  static const std::vector<int> signals = [] {
+    std::vector<int> s = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, SIGBUS,  SIGFPE,
+                          SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE, SIGALRM,   SIGTERM, SIGXCPU, SIGXFSZ,
+                          SIGVTALRM, SIGPROF, SIGSYS, SIGIO,  SIGSTKFLT, SIGPWR};
+    for (int realTime = SIGRTMIN; realTime <= SIGRTMAX; ++realTime) s.push_back(realTime);
+    return s;
+  }();
+  return signals;
+}
+
+sigset_t endingSet() {
+  sigset_t set;
+  ::sigemptyset(&set);
+  for (const int signal : endingSignals()) ::sigaddset(&set, signal);
+  return set;
+}
+
+// The temporary file while it exists, for the handler below. This is the
+// tool's one piece of process-wide state: the file and its name are
+// complete before they are published and outlive their publication, and a
+// lock-free atomic pointer may be read in a signal handler.
+std::atomic<const Temporary*> publishedTemporary{nullptr};
+static_assert(std::atomic<const Temporary*>::is_always_lock_free);
+
+// One results file is written at a time in a process, as the handlers and
+// the pointer above serve one write.
+std::mutex resultsWrite;
+
+// Removes the temporary file, then ends the tool by the same signal with
+// its default action, so that the parent sees the usual status (128 + the
+// signal's number, in a shell). Only async-signal-safe calls; the signal
+// raised here waits, blocked, until the handler returns, and ends the
+// process then.
+void removeTemporaryAndEnd(int signal) {
+  if (const Temporary* temporary = publishedTemporary.load()) ::unlinkat(temporary->folder, temporary->name, 0);
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
+
+// Holds the ending signals back in this thread while it lives, so that the
+// temporary file and the pointer the handler reads change together; a
+// signal that arrives meanwhile is delivered when it ends.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    const sigset_t set = endingSet();
+    ::pthread_sigmask(SIG_BLOCK, &set, &previous_);
+  }
+  ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t previous_{};
+};
+
+// Installs the handler above for the ending signals and gives back the
+// handlers it found when it ends. A signal the tool was started with
+// ignored (nohup, a background job, SIGXFSZ in the tool) stays ignored.
+class RemovedOnSignal {
+ public:
+  RemovedOnSignal() : previous_(endingSignals().size()) {
+    struct sigaction ours {};
+    ours.sa_handler = &removeTemporaryAndEnd;
+    ours.sa_mask = endingSet();  // one handler at a time
+    for (std::size_t i = 0; i < previous_.size(); ++i) {
+      const int signal = endingSignals()[i];
+      ::sigaction(signal, nullptr, &previous_[i]);
+      const bool ignored = (previous_[i].sa_flags & SA_SIGINFO) == 0 && previous_[i].sa_handler == SIG_IGN;
+      if (!ignored) ::sigaction(signal, &ours, nullptr);
+    }
+  }
+  ~RemovedOnSignal() {
+    SignalsHeld held;
+    end();
+  }
+  RemovedOnSignal(const RemovedOnSignal&) = delete;
+  RemovedOnSignal& operator=(const RemovedOnSignal&) = delete;
+
+  // Both with the ending signals held.
+  void publish(const Temporary* temporary) { publishedTemporary.store(temporary); }
+  void end() {
+    if (ended_) return;
+    ended_ = true;
+    publishedTemporary.store(nullptr);
+    for (std::size_t i = 0; i < previous_.size(); ++i) ::sigaction(endingSignals()[i], &previous_[i], nullptr);
+  }
+
+ private:
+  std::vector<struct sigaction> previous_;
+  bool ended_ = false;
+};
+
+}  // namespace
+
+ResultsFile::~ResultsFile() {
+  if (folder_ >= 0) ::close(folder_);
+  if (device_ >= 0) ::close(device_);
+}
+
+std::optional<std::string> ResultsFile::check(const std::string& given, const RunInputs& inputs) {
+  given_ = given;
+  const std::string cannot = "cannot write results to " + shown(given) + ": ";
+  const auto fail = [&](int error) { return cannot + std::strerror(error); };
+  const auto refuse = [&](const std::string& why) { return cannot + why + "; nothing was run"; };
+  if (given.empty()) return fail(ENOENT);
+
+  struct stat st {};
+  const bool existed = ::stat(given.c_str(), &st) == 0;
+  if (!existed && errno != ENOENT) return fail(errno);
+  if (existed && S_ISDIR(st.st_mode)) return fail(EISDIR);
+
+  // Standard output or error named as the results (as /dev/stdout): a file
+  // there would lose the report or the messages under the results, and a
+  // pipe is no file to be named.
+  if (existed) {
+    const struct {
+      int fd;
+      const char* stream;
+      const char* instead;
+    } streams[] = {{STDOUT_FILENO, "standard output", " (--results - adds the results to it)"},
+                   {STDERR_FILENO, "standard error", ""}};
+    for (const auto& stream : streams) {
+      struct stat streamFile {};
+      if (::fstat(stream.fd, &streamFile) != 0 || !sameFile(streamFile, st)) continue;
+      const char* what = S_ISREG(st.st_mode) ? "file" : S_ISFIFO(st.st_mode) ? "pipe" : S_ISSOCK(st.st_mode) ? "socket" : nullptr;
+      if (what != nullptr) {
+        return refuse(std::string("it is the ") + what + " " + stream.stream + " goes to" + stream.instead);
+      }
+    }
+  }
+
+  // A device or pipe is written in place and replaces nothing. A device is
+  // opened now, so that one that cannot be (a terminal the tool does not
+  // have, a socket) is refused before the run; a pipe would wait here for
+  // its reader, so it is only checked now and opened for the write.
+  if (existed && !S_ISREG(st.st_mode)) {
+    if (S_ISFIFO(st.st_mode)) {
+      kind_ = Kind::Pipe;
+      if (::access(given.c_str(), W_OK) != 0) return fail(errno);
+      return std::nullopt;
+    }
+    kind_ = Kind::Device;
+    device_ = ::open(given.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (device_ < 0) return fail(errno);
+    return std::nullopt;
+  }
+
+  Place target;
+  if (const int error = locate(given, target); error != 0) return fail(error);
+  if (target.exists != existed) return fail(existed ? ENOENT : EEXIST);  // changed meanwhile by someone else
+
+  // The temporary file is made in the target's folder and renamed over the
+  // target: the folder must take a new name and lose one, and the target
+  // must be free to be replaced.
+  struct stat folder {};
+  if (::fstat(target.folder.get(), &folder) != 0) return fail(errno);
+  if (::faccessat(target.folder.get(), ".", W_OK | X_OK, 0) != 0) return fail(errno);
+  if (unchangeable(target.folder.get(), "", AT_EMPTY_PATH)) {
+    return refuse("its folder is marked immutable or append-only");
+  }
+  if (target.exists && unchangeable(target.folder.get(), target.name.c_str(), 0)) {
+    return refuse("it is marked immutable or append-only");
+  }
+  if (target.exists && stickyKeeps(folder, target.file)) {
+    return refuse("it is another user's file in a folder with the sticky bit, where only its owner may replace it");
+  }
+
+  // The files the run reads: the deck, the flange database and the support
+  // dimensions file, by whatever path or link.
+  Place deck;
+  if (locate(inputs.deck, deck) == 0 && samePlace(deck, target)) {
+    return refuse("it is the deck " + inQuotes(inputs.deck));
+  }
+  Place support;
+  if (locate(kSupportFileName, support) == 0 && samePlace(support, target)) {
+    return refuse(std::string("it is the support dimensions file ") + kSupportFileName +
+                  ", which a run with support debugging reads");
+  }
+  // The folder the calculation takes its flange database files from.
+  Text<512> databaseFolder;
+  int32_t length = 0;
+  flangeDatabaseFolder(Text<512>(inputs.appDir), databaseFolder, length);
+  const std::string databasePath(databaseFolder.trimmed());
+  const Fd database(::open(databasePath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  struct stat databaseStat {};
+  if (database && ::fstat(database.get(), &databaseStat) == 0) {
+    if (target.exists) {
+      if (const auto entry = entryThatIs(database.get(), target.file)) {
+        return refuse("it is the flange database file " + inQuotes(databasePath + *entry));
+      }
+    }
+    if (sameFile(databaseStat, folder)) return refuse("it is in the flange database folder " + inQuotes(databasePath));
+  }
+
+  if (target.exists) {
+    mode_ = target.file.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode_ = 0666 & ~mask;
+  }
+  folder_ = target.folder.release();
+  name_ = std::move(target.name);
+  return std::nullopt;
+}
+
+int ResultsFile::write(std::string_view text, const BeforeRename& beforeRename) {
+  if (kind_ != Kind::Replaced) {
+    const int fd = kind_ == Kind::Device ? std::exchange(device_, -1) : ::open(given_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int error = writeAll(fd, text) ? 0 : errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    return error;
+  }
+
+  const std::lock_guard<std::mutex> oneAtATime(resultsWrite);
+  Temporary temporary;
+  RemovedOnSignal cleanup;
+  Fd fd;
+  {
+    SignalsHeld held;
+    fd = makeTemporary(folder_, temporary);
+    if (!fd) return errno;
+    temporary.folder = folder_;
+    cleanup.publish(&temporary);
+  }
+  int error = 0;
+  if (::fchmod(fd.get(), mode_) != 0 || !writeAll(fd.get(), text) || ::fsync(fd.get()) != 0) error = errno;
+  if (::close(fd.release()) != 0 && error == 0) error = errno;
+  // The folder is reached through its descriptor, as it may lie deeper than
+  // a path can reach.
+  if (error == 0 && beforeRename) beforeRename("/proc/self/fd/" + std::to_string(folder_) + "/" + temporary.name);
+  SignalsHeld held;
+  if (error == 0 && ::renameat(folder_, temporary.name, folder_, name_.c_str()) != 0) error = errno;
+  if (error != 0) ::unlinkat(folder_, temporary.name, 0);
+  cleanup.end();
+  return error;
+}
+
+}  // namespace dorvane::cli

@@ -1,0 +1,57 @@
+// The file --results names: checked before the run, written after it.
+//
+// A new or regular file is written whole or not at all: under a hidden
+// temporary name in its folder, then renamed over it. A device or pipe
+// named as the target (/dev/null, a terminal, a FIFO) is written in place,
+// as renaming over it would replace the device itself. Names are looked up
+// from the working folder and from folders held open, never turned into
+// absolute paths, so that any name the file system takes is written, however
+// deep the working folder lies.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+namespace dorvane::cli {
+
+// The files a run reads, which its results must never replace.
+struct RunInputs {
+  std::string deck;
+  std::string appDir;  // the flange database files lie in a folder under it
+};
+
+// Called with a name of the temporary file once the whole results are in
+// it, just before it is renamed over the results file.
+using BeforeRename = std::function<void(const std::string& temporary)>;
+
+class ResultsFile {
+ public:
+  ResultsFile() = default;
+  ~ResultsFile();
+  ResultsFile(const ResultsFile&) = delete;
+  ResultsFile& operator=(const ResultsFile&) = delete;
+
+  // Checks the target `given` (a path; standard output is the caller's) for
+  // everything the write will need, before the run. Gives the one-line
+  // reason of a refusal, or nothing when the results can be written.
+  std::optional<std::string> check(const std::string& given, const RunInputs& inputs);
+
+  // Writes `text` to the checked target. Gives the system's error number, or
+  // 0 on success; on failure, or a signal that ends the tool meanwhile, the
+  // previous file is left as it was and no temporary file is left.
+  int write(std::string_view text, const BeforeRename& beforeRename = {});
+
+ private:
+  enum class Kind { Replaced, Device, Pipe };
+  Kind kind_ = Kind::Replaced;
+  std::string given_;
+  int folder_ = -1;  // Replaced: the folder the file is (to be) in
+  std::string name_;  // Replaced: its name in that folder
+  mode_t mode_ = 0;   // Replaced: the permissions the written file gets
+  int device_ = -1;   // Device: opened for writing before the run
+};
+
+}  // namespace dorvane::cli
