@@ -70,13 +70,16 @@ void warnRearNozzleSize(State& s, float size) {
   writeReport(s.io, kRule);
 }
 
+// Both distances are in the run's units; millimetres need a wider field
+// than inches, and name their unit since the rule itself is in inches.
 void warnRearNozzleNearFlange(State& s, float distance, float required) {
   static const fmt::Format kRule("(1X,79'-')");
   static const fmt::Format kLine1("(' WARNING: DISTANCE BETWEEN REAR SHELL NOZZLE AND GIRTH FLANGE')");
   static const fmt::Format kLine2("(' -------  IS LESS THAN 1/2(NOZZLE OD) + 4\" OR ',F4.1,' <',F4.1)");
+  static const fmt::Format kLine2Mm("(' -------  IS LESS THAN 1/2(NOZZLE OD) + 4\" OR ',F7.1,' MM <',F7.1,' MM')");
   writeReport(s.io, kRule);
   writeReport(s.io, kLine1);
-  writeReport(s.io, kLine2, {distance, required});
+  writeReport(s.io, s.msv.UC == kMetric ? kLine2Mm : kLine2, {distance, required});
   writeReport(s.io, kRule);
 }
 
@@ -90,7 +93,9 @@ float rearNozzleOverUBend(State& s, const ShellLengths& k, int32_t& ISEV) {
   PIPEOD(OD, in.ND(3), s.msv.UC, IERR, 0);
   if (IERR != kPipeSizeFound) {
     OD = in.ND(3);
-    warnRearNozzleSize(s, in.ND(3));
+    // The nominal size is shown in inches, as sizes are given: a metric run
+    // holds it in millimetres, which the field cannot print.
+    warnRearNozzleSize(s, s.msv.UC == kMetric ? in.ND(3) / 25.4f : in.ND(3));
     raiseWarning(ISEV);
   }
   return OD / 2.0f + 2.0f * k.K2 + c.C(18) + c.C(19);

@@ -220,6 +220,39 @@ TEST(SHELL1, RearNozzleOverUBendWithoutPipeSize) {
   EXPECT_NEAR(u.C(2), 20.5f + 0.6875f, kTol);
 }
 
+// The same two warnings in a metric run, without asterisks: the nominal
+// size in inches, as sizes are given (177.8 mm would not fit its field),
+// and the distances in millimetres in a field that holds them, with their
+// unit, since the rule itself is in inches. The H shell figures are those of
+// the inch run times 25.4: 11.1875 in is 284.1625 mm, 16 in is 406.4 mm.
+TEST(SHELL1, MetricWarningsHoldTheirValues) {
+  struct Case {
+    const char* tema;
+    void (*setUp)(LayoutUnit& u);
+    const char* line;
+  };
+  const Case cases[] = {
+      {"AHT",
+       [](LayoutUnit& u) {
+         u.s.inp.LE = 72.0f * 25.4f;
+         u.s.inp.NS(3, 3) = 24.0f;
+       },
+       " -------  IS LESS THAN 1/2(NOZZLE OD) + 4\" OR   284.2 MM <  406.4 MM"},
+      {"AEU", [](LayoutUnit& u) { u.s.inp.ND(3) = 7.0f * 25.4f; },
+       " -------  NOZZLE SIZE=  7.0 IS SUBSTITUTED FOR OD TO CALCULATE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tema);
+    LayoutUnit u(c.tema, 1);
+    c.setUp(u);
+    SHELL1(u.s, u.rv, u.ISEV);
+    const std::vector<std::string> report = u.report();
+    ASSERT_EQ(report.size(), c.tema[1] == 'H' ? 4u : 5u);
+    EXPECT_EQ(report[2], c.line);
+    EXPECT_EQ(u.ISEV, kIsevWarning);
+  }
+}
+
 // A warning raised earlier in the run is not undone, and a fatal status is
 // not lowered by a layout warning.
 TEST(SHELL1, WarningsKeepAFatalStatus) {
