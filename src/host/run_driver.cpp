@@ -72,6 +72,9 @@ void CALCDRV(State& s, int32_t* network, int32_t* unit, int32_t* ISEV) {
   INIRES(s, network, unit);
   try {
     CALMAIN(s, *ISEV);
+    // A finished run hands the host finite numbers only: checked before the
+    // export writes anything, so no bad value is half handed over.
+    RESCHK(s, unit, *ISEV);
   } catch (const std::bad_alloc&) {
     reportInternalFault(s, *ISEV, "OUT OF MEMORY");
   } catch (const std::exception& e) {

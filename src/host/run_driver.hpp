@@ -7,8 +7,9 @@
 namespace dorvane {
 
 // Runs one calculation of the unit: connects to the host, resets the result
-// block, runs the main sequence and exports the results, whatever happened
-// on the way. The state is the run's own, fresh for every call of the entry.
+// block, runs the main sequence, ends a finished run whose results hold a
+// value that is not a finite number, and exports the results, whatever
+// happened on the way. The state is the run's own, fresh for every call of the entry.
 void CALCDRV(State& s, int32_t* network, int32_t* unit, int32_t* ISEV);
 
 // Opens the report memory file, marks the run as under way on the unit and

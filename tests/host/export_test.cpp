@@ -494,6 +494,112 @@ TEST_F(ExportTest, MetricRunIsHandedOverInInchesAndPounds) {
   EXPECT_DOUBLE_EQ(value(3288, "0,0"), 25.0);
 }
 
+// ---------------------------------------------------------------------------
+// RESCHK: no run finishes handing the host a value that is not a finite
+// number. A result block poisoned by hand names the first such value in the
+// order of export, with its key and qualifier, and nothing is written.
+
+struct PoisonCase {
+  const char* what;
+  void (*poison)(State& s);
+  std::string named;  // the message text between "Dorvane error: The " and ": a value of the deck"
+};
+
+void PrintTo(const PoisonCase& c, std::ostream* os) { *os << c.what; }
+
+class ResultCheck : public ExportTest, public ::testing::WithParamInterface<PoisonCase> {};
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+TEST_P(ResultCheck, NamesTheFirstValueThatIsNotFinite) {
+  host.openReport();
+  RES(213) = 100.0f;  // a sound tube weight beside the poisoned value
+  GetParam().poison(s);
+  int32_t isev = kIsevWarning;
+  RESCHK(s, &host.unitRef, isev);
+  EXPECT_EQ(isev, kIsevFatal);
+  EXPECT_TRUE(host.unit.writes().empty());  // nothing handed over yet
+  const auto& messages = host.unit.messageList().entries();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].number, 15058);
+  EXPECT_EQ(messages[0].severity, 1);
+  EXPECT_EQ(messages[0].text, "Dorvane error: The " + GetParam().named +
+                                  ": a value of the deck is beyond what the calculation can carry.");
+  ASSERT_FALSE(host.report().empty());
+  EXPECT_NE(host.report().back().find("EXECUTION TERMINATED"), std::string::npos);
+
+  // The export then hands over what a run stopped by a fatal error does:
+  // the finite values, never the others, and the run stays under way.
+  exportWith(isev);
+  for (const auto& w : host.unit.writes()) EXPECT_TRUE(std::isfinite(w.value)) << w.key << " [" << w.qualifier << "]";
+  EXPECT_EQ(*host.unit.shortProperty(2552, ""), 3);
+  EXPECT_NEAR(value(1349, "0,0"), s.msv.UC == 1 ? 100.0 / 0.45359237 : 100.0, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Poisoned, ResultCheck,
+    ::testing::Values(
+        PoisonCase{"ShippingWeight", [](State& s) { s.res.RES(201) = kInf; },
+                   "shipping weight (property 1285, qualifier \"0\") comes out infinite"},
+        PoisonCase{"OverallLengthWithTheEmptyQualifier", [](State& s) { s.res.RES(34) = -kInf; },
+                   "overall length (property 2550 with the empty qualifier) comes out infinite"},
+        // NaN, which the export would silently leave out.
+        PoisonCase{"CentralSpacingNotANumber", [](State& s) { s.res.RES(243) = kNaN; },
+                   "central baffle spacing (property 1345, qualifier \"0,0\") comes out as no number (NaN)"},
+        PoisonCase{"BaffleCount", [](State& s) { s.res.RES(248) = kInf; },
+                   "number of baffles (property 1347, qualifier \"0,0\") comes out infinite"},
+        PoisonCase{"NozzleSize", [](State& s) { s.res.RES(98) = kInf; },
+                   "nominal size of the shell inlet nozzle (property 1538, qualifier \"0,ShellInlet\") comes "
+                   "out infinite"},
+        PoisonCase{"GirthFlange", [](State& s) { s.res.RES(46) = kInf; },
+                   "length of girth flange 2 (property 11502, qualifier \"1500,0,Front,Rear\") comes out "
+                   "infinite"},
+        PoisonCase{"SupportHoles", [](State& s) { s.cal.SUPP(13) = kNaN; },
+                   "number of bolt holes per support (support property 11555) comes out as no number (NaN)"},
+        PoisonCase{"MetricSaddleSpacing",
+                   [](State& s) {
+                     s.msv.UC = 1;
+                     s.res.RES(187) = kInf;
+                   },
+                   "distance between supports (property 11559, qualifier \"0,0\") comes out infinite"},
+        // Heads and baffles are handed over before the weights.
+        PoisonCase{"FirstInTheOrderOfExport",
+                   [](State& s) {
+                     s.res.RES(201) = kInf;
+                     s.res.RES(243) = kInf;
+                   },
+                   "central baffle spacing (property 1345, qualifier \"0,0\") comes out infinite"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A run whose values are all finite, or that a fatal error has already
+// stopped, is left as it is: no second error after the first.
+TEST_F(ExportTest, ResultCheckLeavesSoundAndStoppedRunsAlone) {
+  host.openReport();
+  RES(201) = 3400.0f;
+  RES(243) = 12.0f;
+  int32_t isev = kIsevOk;
+  RESCHK(s, &host.unitRef, isev);
+  EXPECT_EQ(isev, kIsevOk);
+  RES(201) = kInf;
+  isev = kIsevFatal;
+  RESCHK(s, &host.unitRef, isev);
+  EXPECT_EQ(isev, kIsevFatal);
+  EXPECT_TRUE(host.unit.messageList().entries().empty());
+  EXPECT_TRUE(host.report().empty());
+  EXPECT_TRUE(host.unit.writes().empty());
+}
+
+TEST_F(ExportTest, ValuesThatAreNotFiniteAreNeverWritten) {
+  for (double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                   std::nan("")}) {
+    automation::Variant q = automation::Variant::makeBStr(u"0");
+    automation::Variant unitName = automation::Variant::makeBStr(u"lb");
+    SETDBL(host.unitRef, v, 1285, q, unitName);
+  }
+  EXPECT_TRUE(host.unit.writes().empty());
+}
+
 TEST_F(ExportTest, LockBracketRestoresTheSetting) {
   host.network.setRefCountSetting(5);
   host.network.clearLog();
