@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "layout_fixture.hpp"
@@ -189,6 +190,125 @@ TEST(LayoutChain, MetricRunIsTheInchLayoutInMillimetres) {
     }
   }
 }
+
+// ---------------------------------------------------------------------------
+// LENCHK: the lengths of a finished layout, set by hand on the base unit
+// (inch figures, times 25.4 in a metric run). A sound AES: elevation view
+// 12, 22, 164, 24 with an overall length of 240; saddles 60 from the
+// channel nozzle and 120 apart; bundle pulled 200; shell cylinder 177.8125
+// with segments 164 and 7.3125. Kettles: cylinder 150 with a cone of 100
+// and 4 of straight cone end C(3).
+
+struct LengthCase {
+  const char* what;
+  const char* tema;
+  int32_t UC;
+  bool vertical;
+  void (*change)(CALCOM& c, float u);  // u: one inch in the run's units
+  std::string error;  // the 15055 text after "... is too short for the layout: the "; empty: no error
+};
+
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.what; }
+
+class LengthCheck : public ::testing::TestWithParam<LengthCase> {};
+
+TEST_P(LengthCheck, RefusesOnlyWhatCannotBeBuilt) {
+  const LengthCase& c = GetParam();
+  LayoutUnit u(c.tema, c.UC);
+  const float k = u.unit;
+  CALCOM& cal = u.s.cal;
+  const float dims[6] = {12, 22, 164, 24, 0, 240};
+  for (int i = 1; i <= 6; ++i) cal.DIM(i) = dims[i - 1] * k;
+  cal.CALCL = 0.0f;
+  cal.SUPP(1) = 60 * k;
+  cal.SUPP(2) = 120 * k;
+  u.s.msv.BUNDL = 200 * k;
+  u.s.msv.VERT = c.vertical;
+  cal.D(1) = 177.8125f * k;
+  cal.D(2) = 164 * k;
+  cal.D(3) = 7.3125f * k;
+  if (u.s.dflt.TSHELL == "K") {
+    cal.D(1) = 150 * k;
+    cal.D(5) = 100 * k;
+    cal.C(3) = 4 * k;
+  }
+  c.change(cal, k);
+
+  LENCHK(u.s, u.ISEV);
+  if (c.error.empty()) {
+    EXPECT_EQ(u.ISEV, kIsevOk);
+    EXPECT_TRUE(u.messages().empty());
+    EXPECT_TRUE(u.report().empty());
+    return;
+  }
+  const std::string tubes = c.UC == 1 ? "4876.8 mm" : "192 in";
+  EXPECT_EQ(u.ISEV, kIsevFatal);
+  ASSERT_EQ(u.messages().size(), 1u);
+  EXPECT_EQ(u.messages()[0].number, 15055);
+  EXPECT_EQ(u.messages()[0].severity, 1);
+  EXPECT_EQ(u.messages()[0].text,
+            "Dorvane error: The straight tube length of " + tubes + " is too short for the layout: the " + c.error);
+  ASSERT_FALSE(u.report().empty());
+  EXPECT_NE(u.report().back().find("EXECUTION TERMINATED"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FinishedLayouts, LengthCheck,
+    ::testing::Values(
+        LengthCase{"SoundUnit", "AES", 0, false, [](CALCOM&, float) {}, ""},
+        // Each dimension is rounded up like the overall length, so a
+        // dimension may reach it but never pass it.
+        LengthCase{"DimensionAsLongAsTheUnit", "AES", 0, false, [](CALCOM& c, float u) { c.DIM(3) = 240 * u; }, ""},
+        LengthCase{"DimensionLongerThanTheUnit", "AES", 0, false, [](CALCOM& c, float u) { c.DIM(2) = 241 * u; },
+                   "second nozzle dimension of the elevation view comes out at 241 in, longer than the overall "
+                   "length of 240 in."},
+        LengthCase{"MetricDimensionLongerThanTheUnit", "AES", 1, false,
+                   [](CALCOM& c, float) {
+                     c.DIM(6) = 6985.0f;
+                     c.DIM(1) = 7700.0f;
+                   },
+                   "first nozzle dimension of the elevation view comes out at 7700 mm, longer than the overall "
+                   "length of 6985 mm."},
+        LengthCase{"SaddlesFartherApartThanTheUnitIsLong", "AES", 0, false,
+                   [](CALCOM& c, float u) { c.SUPP(2) = 250 * u; },
+                   "distance between supports comes out at 250 in, longer than the overall length of 240 in."},
+        LengthCase{"FrontSaddleBeyondTheUnit", "AES", 0, false, [](CALCOM& c, float u) { c.SUPP(1) = 241 * u; },
+                   "distance from the front channel nozzle to the front saddle comes out at 241 in, longer than "
+                   "the overall length of 240 in."},
+        // A vertical unit's SUPP(1) is the saddle table's figure, no
+        // position: lugs hang on the shell wherever it is.
+        LengthCase{"LugsHaveNoPosition", "AES", 0, true,
+                   [](CALCOM& c, float u) {
+                     c.SUPP(1) = 300 * u;
+                     c.SUPP(2) = 0.0f;
+                   },
+                   ""},
+        // Segments: down to -1/32 in (-0.5 mm) is the rounding slack of the
+        // whole-inch nozzle distances; beyond it the run stops.
+        LengthCase{"SegmentAtTheTolerance", "AES", 0, false, [](CALCOM& c, float) { c.D(2) = -0.03125f; }, ""},
+        LengthCase{"SegmentBeyondTheTolerance", "AES", 0, false, [](CALCOM& c, float) { c.D(2) = -0.0313f; },
+                   "shell segment D(2) comes out at -0.0313 in."},
+        LengthCase{"ShellCylinderBackwards", "AGT", 0, true, [](CALCOM& c, float) { c.D(1) = -5.125f; },
+                   "shell segment D(1) comes out at -5.125 in."},
+        LengthCase{"MetricSegmentAtTheTolerance", "AES", 1, false, [](CALCOM& c, float) { c.D(3) = -0.5f; }, ""},
+        LengthCase{"MetricSegmentBeyondTheTolerance", "AES", 1, false, [](CALCOM& c, float) { c.D(3) = -0.51f; },
+                   "shell segment D(3) comes out at -0.51 mm."},
+        LengthCase{"KettleSegmentBackwards", "AKL", 0, false, [](CALCOM& c, float) { c.D(6) = -74.02117f; },
+                   "shell segment D(6) comes out at -74.02117 in."},
+        // The kettle shell at full diameter, as the shell weight takes it:
+        // over the bundle (KT, KU) D(1) less one cone, 150 - 160 = -10;
+        // other kettles less a cone and its straight end at each end,
+        // 150 - 2 x (4 + 100) = -58.
+        LengthCase{"KettleConeLongerThanTheShell", "AKU", 0, false, [](CALCOM& c, float u) { c.D(5) = 160 * u; },
+                   "length of the kettle shell at its full diameter comes out at -10 in."},
+        LengthCase{"KettleConeJustInsideTheShell", "AKU", 0, false,
+                   [](CALCOM& c, float u) { c.D(5) = 150 * u + 0.015625f; }, ""},
+        LengthCase{"FixedKettleConesLongerThanTheShell", "AKL", 0, false, [](CALCOM&, float) {},
+                   "length of the kettle shell at its full diameter comes out at -58 in."},
+        LengthCase{"MetricKettleConeLongerThanTheShell", "AKT", 1, false,
+                   [](CALCOM& c, float u) { c.D(5) = 160 * u; },
+                   "length of the kettle shell at its full diameter comes out at -254 mm."}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace dorvane
