@@ -159,29 +159,18 @@ void reportWallDesignImpossible(HOSTIO& io, const Text<8>& CNAME, const Text<6>&
 
 // The formula gives a wall, but outside the pressure range it holds for: a
 // stress typed in the wrong unit (with design pressures up to 625 psi it
-// takes S E below about 1,620 psi).
-void reportBeyondThinWallRange(HOSTIO& io, const Text<8>& CNAME, const Text<6>& equation, float PD, float S,
-                               float E) {
-  static const fmt::Format kOpen("(1X,'********* FATAL ERROR IN ROUTINE THICK **********')");
-  static const fmt::Format kLine1("(1X,'NO WALL THICKNESS FROM THE',A6,' EQUATION FOR THE ',A8)");
-  static const fmt::Format kLine2("(1X,'PRESSURE BEYOND THE RANGE OF THE THIN-WALL FORMULA (0.385 S E)')");
-  static const fmt::Format kPressure("(1X,'DESIGN PRESSURE (PSI)...: ',G10.4)");
-  static const fmt::Format kStress("(1X,'ALLOWABLE STRESS (PSI)..: ',G10.4)");
-  static const fmt::Format kEfficiency("(1X,'JOINT EFFICIENCY........: ',G10.4)");
-  static const fmt::Format kClose("(1X,49'*')");
-  static const fmt::Format kMessage(
-      "('Dorvane error: The design pressure is beyond the range of the',1X,"
-      "'thin-wall formula, at most 0.385 times allowable stress times joint',1X,"
-      "'efficiency; no wall thickness can be calculated.',1X,"
-      "'Pressure (psi):',F10.1,'  Stress (psi):',F10.1,'  Efficiency:',F6.3,'  Component: ',A8)");
-  writeReport(io, kOpen);
-  writeReport(io, kLine1, {equation, CNAME});
-  writeReport(io, kLine2);
-  writeReport(io, kPressure, {PD});
-  writeReport(io, kStress, {S});
-  writeReport(io, kEfficiency, {E});
-  writeReport(io, kClose);
-  postMessage(io, Msg::WallDesignImpossible, kSeverityError, kMessage, {PD, S, E, CNAME});
+// takes S E below about 1,620 psi). Pressures and stresses are psi in both
+// unit systems.
+void reportBeyondThinWallRange(HOSTIO& io, const Text<8>& CNAME, bool pipe, float PD, float S, float E) {
+  const char* component = CNAME == "CHANNEL " ? "channel" : CNAME == "BONNET  " ? "bonnet" : "shell";
+  const float range = static_cast<float>(kThinWallRange * S * E);
+  std::string text = "Dorvane error: The design pressure of " + fmt::valueText(PD) + " psi";
+  text.append(" is beyond the range of the thin-wall formula for the ").append(component);
+  text.append(pipe ? " wall (pipe equation)" : " wall (plate equation)");
+  text.append(": it must be at most 0.385 times the allowable stress times the joint efficiency, 0.385 x ");
+  text.append(fmt::valueText(S)).append(" psi x ").append(fmt::valueText(E));
+  text.append(" = ").append(fmt::valueText(range)).append(" psi. No wall thickness can be calculated.");
+  reportFatalText(io, Msg::WallDesignImpossible, text);
 }
 
 // What the component's report block shows besides the call's own cells.
@@ -423,7 +412,7 @@ void THICK(State& s, RunValues& rv, ThickCall& call, int32_t& ISEV) {
         r.E = 1.0f;
         continue;
       }
-      reportBeyondThinWallRange(s.io, call.name, equation, PD, r.S, r.E);
+      reportBeyondThinWallRange(s.io, call.name, r.pipe, PD, r.S, r.E);
       raiseFatal(ISEV);
       return;
     }

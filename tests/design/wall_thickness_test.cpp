@@ -549,19 +549,18 @@ TEST_P(ThinWallRange, EndsAtThePressureTheFormulaHoldsFor) {
   EXPECT_EQ(f.messages()[0].number, c.number);
   if (c.number != 15052) return;
   // Judged with E = 1 whatever the efficiency given.
-  const std::string equation = c.pipe ? "PIPE " : "PLATE";
-  const Lines block = {" ********* FATAL ERROR IN ROUTINE THICK **********",
-                       " NO WALL THICKNESS FROM THE " + equation + " EQUATION FOR THE SHELL",
-                       " PRESSURE BEYOND THE RANGE OF THE THIN-WALL FORMULA (0.385 S E)",
-                       " DESIGN PRESSURE (PSI)...:  385.4",
-                       " ALLOWABLE STRESS (PSI)..:  1000.",
-                       " JOINT EFFICIENCY........:  1.000",
-                       " " + kStars49};
-  EXPECT_EQ(lines, block);
-  EXPECT_EQ(f.messages()[0].text,
-            "Dorvane error: The design pressure is beyond the range of the thin-wall formula, at most 0.385 "
-            "times allowable stress times joint efficiency; no wall thickness can be calculated. Pressure (psi):  "
-            "   385.4  Stress (psi):    1000.0  Efficiency: 1.000  Component: SHELL");
+  const std::string text = std::string("Dorvane error: The design pressure of 385.385 psi is beyond the range of "
+                                       "the thin-wall formula for the shell wall (") +
+                           (c.pipe ? "pipe" : "plate") +
+                           " equation): it must be at most 0.385 times the allowable stress times the joint "
+                           "efficiency, 0.385 x 1000 psi x 1 = 385 psi. No wall thickness can be calculated.";
+  EXPECT_EQ(f.messages()[0].text, text);
+  // The message cut at blanks into lines of the report, between a rule and
+  // the line that ends the run.
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], " " + kDashes);
+  EXPECT_EQ(lines[1], "Dorvane error: The design pressure of 385.385 psi is beyond the range of the");
+  EXPECT_EQ(lines[5], "        ********** EXECUTION TERMINATED **********");
   EXPECT_EQ(f.s.inp.TRPT(6), 0.0f);
 }
 
