@@ -405,14 +405,13 @@ void THICK(State& s, RunValues& rv, ThickCall& call, int32_t& ISEV) {
     // The range is judged with the efficiency the wall ends with. Beyond
     // it the wall exceeds a third of its radius, over 1.4 in on the smallest
     // shell the flange database serves and so above THKP2: a joint
-    // efficiency below 1 would be raised. That is done here, before a
-    // schedule is looked up for a wall that no schedule holds.
-    if (beyondThinWallRange(PD, r.S, r.E)) {
-      if (r.E < 1.0f) {
-        r.E = 1.0f;
-        continue;
-      }
-      reportBeyondThinWallRange(s.io, call.name, r.pipe, PD, r.S, r.E);
+    // efficiency below 1 would be raised. The range is judged so before a
+    // schedule is looked up for a wall that no schedule holds; within it
+    // the passes go on as they would.
+    const bool raised = r.E < 1.0f && beyondThinWallRange(PD, r.S, r.E);
+    const float finalE = raised ? 1.0f : r.E;
+    if (beyondThinWallRange(PD, r.S, finalE)) {
+      reportBeyondThinWallRange(s.io, call.name, r.pipe, PD, r.S, finalE);
       raiseFatal(ISEV);
       return;
     }
