@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "tool_files.hpp"
 #include "cli_run.hpp"
 
 namespace dorvane {
@@ -185,6 +186,8 @@ TEST(Cli, ResultsWriteHandlesInterruptsOnlyWhileItWrites) {
 // streams, signals and limits set as the shell would set them.
 
 namespace fs = std::filesystem;
+using testing::slurp;
+using testing::tree;
 
 struct ToolOptions {
   std::string stdoutPath = {};        // empty: captured
@@ -208,11 +211,6 @@ struct ToolRun {
   double seconds = 0.0;
   long maxResidentKb = 0;
 };
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Reads what is waiting in a non-blocking pipe.
 void drain(int fd, std::string& into) {
@@ -577,16 +575,6 @@ TEST_F(ToolTest, PresetSupportsReceiveTheSupportShorts) {
     EXPECT_EQ(json["supports"][0]["shorts"], written);
     for (std::size_t i = 1; i < c.supports; ++i) EXPECT_TRUE(json["supports"][i]["shorts"].empty());
   }
-}
-
-// Every entry under `folder`, links not followed, as paths relative to it.
-std::vector<std::string> tree(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::recursive_directory_iterator(folder)) {
-    names.push_back(e.path().lexically_relative(folder).string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 // What a symbolic link points to; empty when `path` is no link.

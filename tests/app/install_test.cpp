@@ -10,25 +10,21 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tool_files.hpp"
 #include "whole_run.hpp"
 
 namespace dorvane {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::slurp;
+using testing::tree;
 
 const fs::path kExamples = fs::path(DORVANE_SOURCE_DIR) / "examples";
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 struct Ran {
   int exitCode = -1;
@@ -62,16 +58,6 @@ Ran runIn(const fs::path& workingDir, std::vector<std::string> args, const fs::p
   r.out = slurp(outPath);
   r.err = slurp(errPath);
   return r;
-}
-
-// Every entry under `folder`, as paths relative to it.
-std::vector<std::string> tree(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::recursive_directory_iterator(folder)) {
-    names.push_back(e.path().lexically_relative(folder).string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 std::string withoutRunDate(const std::string& report) {
