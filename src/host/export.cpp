@@ -160,16 +160,18 @@ class Exporter {
 
   // Notes a value that is not a finite number: the first one found names
   // the property in the run's error.
-  void check(double value, const Name& name, int16_t key, const std::string& qualifier, bool onSupport) {
+  // A support's own values have no qualifier.
+  void check(double value, const Name& name, int16_t key, const Variant* qualifier) {
     if (std::isfinite(value) || nonFinite_) return;
-    nonFinite_ = NonFiniteResult{describe(name), key, qualifier, onSupport, value};
+    nonFinite_ = NonFiniteResult{describe(name), key, qualifier ? plainText(*qualifier) : std::string(),
+                                 qualifier == nullptr, value};
   }
 
   void put(double value, int16_t key, Variant& qualifier, Variant& unitName, const Name& name) {
     if (writing()) {
       SETDBL(unit_, value, key, qualifier, unitName);
     } else {
-      check(value, name, key, plainText(qualifier), false);
+      check(value, name, key, &qualifier);
     }
   }
   void putInch(double value, int16_t key, Variant& qualifier, const Name& name) {
@@ -179,7 +181,7 @@ class Exporter {
   // finite number has no count to give.
   void putShort(double value, int16_t key, Variant& qualifier, const Name& name) {
     if (!writing()) {
-      check(value, name, key, plainText(qualifier), false);
+      check(value, name, key, &qualifier);
     } else if (std::isfinite(value)) {
       VUREDARI_mp_IHEATTRANSFERUNIT_SETSHORTEX(unit_, truncToShort(value), 1, key, qualifier);
     }
@@ -429,7 +431,7 @@ class Exporter {
   // present: the write pass adds one when the unit holds none.
   void supportShort(ObjRef support, int16_t key, double value, const Name& name) {
     if (!writing()) {
-      check(value, name, key, "", true);
+      check(value, name, key, nullptr);
     } else if (std::isfinite(value)) {
       VUREDARI_mp_IEXCHANGERSUPPORT_SETSHORT(support, key, truncToShort(value));
     }
