@@ -342,8 +342,9 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
   std::string resultsPath;
   std::vector<std::string> presetTexts;
   app.add_option("DECK", deckPath, "input deck file (at most 1 MiB and 1000 lines)")->required();
-  auto* appDirOption = app.add_option(
-      "--app-dir", appDir, "host application folder, with the flange database in DIR/Trov/ (default: the tool's data folder)");
+  auto* appDirOption =
+      app.add_option("--app-dir", appDir,
+                     "host application folder, with the flange database in DIR/Trov/ (default: the tool's data folder)");
   auto* resultsOption =
       app.add_option("--results", resultsPath, "write the properties set on the unit as JSON (- for standard output)");
   app.add_option("--property", presetTexts, "preset a unit property: KEY[:QUALIFIER]=VALUE")->take_all();

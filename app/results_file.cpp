@@ -330,9 +330,11 @@ std::optional<std::string> ResultsFile::check(const std::string& given, const Ru
   if (!existed && errno != ENOENT) return fail(errno);
   if (existed && S_ISDIR(st.st_mode)) return fail(EISDIR);
 
-  // Standard output or error named as the results (as /dev/stdout): a file
-  // there would lose the report or the messages under the results, and a
-  // pipe is no file to be named.
+  // Standard output or error named as the results (as /dev/stdout): in a
+  // file the results would replace the report or the messages, in a pipe
+  // or socket they would be mixed into them unasked; --results - is the
+  // way to add them to standard output. (A terminal or /dev/null is
+  // written in place, as any device.)
   if (existed) {
     const struct {
       int fd;
@@ -343,7 +345,10 @@ std::optional<std::string> ResultsFile::check(const std::string& given, const Ru
     for (const auto& stream : streams) {
       struct stat streamFile {};
       if (::fstat(stream.fd, &streamFile) != 0 || !sameFile(streamFile, st)) continue;
-      const char* what = S_ISREG(st.st_mode) ? "file" : S_ISFIFO(st.st_mode) ? "pipe" : S_ISSOCK(st.st_mode) ? "socket" : nullptr;
+      const char* what = S_ISREG(st.st_mode)    ? "file"
+                         : S_ISFIFO(st.st_mode) ? "pipe"
+                         : S_ISSOCK(st.st_mode) ? "socket"
+                                                : nullptr;
       if (what != nullptr) {
         return refuse(std::string("it is the ") + what + " " + stream.stream + " goes to" + stream.instead);
       }
@@ -383,7 +388,8 @@ std::optional<std::string> ResultsFile::check(const std::string& given, const Ru
     return refuse("it is marked immutable or append-only");
   }
   if (target.exists && stickyKeeps(folder, target.file)) {
-    return refuse("it is another user's file in a folder with the sticky bit, where only its owner may replace it");
+    return refuse("it is another user's file in another user's folder with the sticky bit, where the tool may not "
+                  "replace it");
   }
 
   // The files the run reads: the deck, the flange database and the support
@@ -427,7 +433,8 @@ std::optional<std::string> ResultsFile::check(const std::string& given, const Ru
 
 int ResultsFile::write(std::string_view text, const BeforeRename& beforeRename) {
   if (kind_ != Kind::Replaced) {
-    const int fd = kind_ == Kind::Device ? std::exchange(device_, -1) : ::open(given_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    const int fd = kind_ == Kind::Device ? std::exchange(device_, -1)
+                                         : ::open(given_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return errno;
     int error = writeAll(fd, text) ? 0 : errno;
     if (::close(fd) != 0 && error == 0) error = errno;

@@ -65,7 +65,8 @@ TEST(Cli, HelpListsTheExitStatuses) {
   EXPECT_EQ(r.status, cli::kExitFinished);
   const auto statuses = r.out.find("Exit status:\n");
   ASSERT_NE(statuses, std::string::npos) << r.out;
-  for (const char* status : {"\n  0  the run finished", "\n  1  the run stopped on a fatal error", "\n  2  a usage error"}) {
+  for (const char* status :
+       {"\n  0  the run finished", "\n  1  the run stopped on a fatal error", "\n  2  a usage error"}) {
     EXPECT_NE(r.out.find(status, statuses), std::string::npos) << status;
   }
 }
@@ -215,7 +216,9 @@ struct ToolRun {
 // Reads what is waiting in a non-blocking pipe.
 void drain(int fd, std::string& into) {
   char buffer[4096];
-  for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0;) into.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+    into.append(buffer, static_cast<std::size_t>(n));
+  }
 }
 
 // Changes to `path` a name at a time, so that a folder deeper than a path
@@ -850,8 +853,8 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
       {.what = "another user's file in a sticky folder",
        .setUp = othersFileInStickyFolder,
        .exitCode = 2,
-       .says = "dorvane: cannot write results to r.json: it is another user's file in a folder with the sticky "
-               "bit, where only its owner may replace it; nothing was run\n",
+       .says = "dorvane: cannot write results to r.json: it is another user's file in another user's folder with "
+               "the sticky bit, where the tool may not replace it; nothing was run\n",
        .after = {"r.json"},
        .check = oldKept,
        .options = {.user = kToolUser},
