@@ -159,8 +159,8 @@ class Exporter {
   bool writing() const { return pass_ == Pass::Write; }
 
   // Notes a value that is not a finite number: the first one found names
-  // the property in the run's error.
-  // A support's own values have no qualifier.
+  // the property in the run's error. A value of the support object itself
+  // comes without a qualifier.
   void check(double value, const Name& name, int16_t key, const Variant* qualifier) {
     if (std::isfinite(value) || nonFinite_) return;
     nonFinite_ = NonFiniteResult{describe(name), key, qualifier ? plainText(*qualifier) : std::string(),
