@@ -121,7 +121,9 @@ TEST_P(WallRunTable, FinishesSoundlyOrStopsNamingTheCause) {
     ASSERT_EQ(calculated.rfind(kCalculated, 0), 0u) << calculated;
     const double t = std::stod(calculated.substr(27, 10));
     EXPECT_GE(t, allowance * (1.0 - 1e-4)) << *it << ": " << calculated;
-    if (*it == " TUBESHEET THICKNESS" && !c.tubesheet.empty()) EXPECT_EQ(calculated, kCalculated + c.tubesheet);
+    if (*it == " TUBESHEET THICKNESS" && !c.tubesheet.empty()) {
+      EXPECT_EQ(calculated, kCalculated + c.tubesheet);
+    }
     ++walls;
   }
   EXPECT_GE(walls, 3);

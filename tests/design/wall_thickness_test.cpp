@@ -541,7 +541,9 @@ TEST_P(ThinWallRange, EndsAtThePressureTheFormulaHoldsFor) {
     // 384.6 x 30 / (1000 - 230.8) = 15.0 in, rolled as 15 in.
     EXPECT_EQ(lines[6], " CALCULATED THICKNESS....:  15.00    (BASED ON PLATE EQUATION)");
     EXPECT_FLOAT_EQ(f.s.inp.TRPT(6), 15.0f);
-    if (c.EFF < 1.0f) EXPECT_EQ(lines[8], " NEW JOINT EFFICIENCY....:  1.000    <---");
+    if (c.EFF < 1.0f) {
+      EXPECT_EQ(lines[8], " NEW JOINT EFFICIENCY....:  1.000    <---");
+    }
     return;
   }
   EXPECT_EQ(f.ISEV, kIsevFatal);

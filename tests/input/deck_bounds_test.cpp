@@ -119,9 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"InletCountBeyond", "aes-inch", "25", "in", {"218,0,0,100"}, 1, 15053},
         // Kettle bore at most 1000 in (25,400 mm), its length past the weir
         // at most 100,000 in (2,540,000 mm).
-        BoundCase{"KettleInside", "akt-inch", "30", "in", {"222,999,1,1,1"}, 0, 0},
+        // A kettle that wide needs long tubes for its cones.
+        BoundCase{"KettleInside", "akt-inch", "30", "in", {"204,30,1800,2", "222,999,1,1,1"}, 0, 0},
         BoundCase{"KettleBeyond", "akt-inch", "30", "in", {"222,1001,1,1,1"}, 1, 15053},
-        BoundCase{"MetricKettleInside", "akt-inch", "762", "mm", with(kMetricKettle, {"222,25375,1,1,1"}), 0, 0},
+        BoundCase{"MetricKettleInside", "akt-inch", "762", "mm",
+                  with(kMetricKettle, {"204,762,45720,2", "222,25375,1,1,1"}), 0, 0},
         BoundCase{"MetricKettleBeyond", "akt-inch", "762", "mm", with(kMetricKettle, {"222,25425,1,1,1"}), 1, 15053},
         BoundCase{"WeirInside", "akt-inch", "30", "in", {"226,2,0,99900"}, 0, 0},
         BoundCase{"WeirBeyond", "akt-inch", "30", "in", {"226,2,0,100100"}, 1, 15053},
