@@ -110,11 +110,16 @@ constexpr Limit kNozzleTableRows{Side::AtMost, static_cast<float>(kMaxExtraNozzl
 constexpr Limit kShellBore{Side::AtMost, 0.0f, 0.0f, "in", "mm", "the shell inside diameter"};
 constexpr Limit kShellBoreInches{Side::AtMost, 0.0f, 0.0f, "in", "in", "the shell inside diameter"};
 // Bounds that no exchanger comes near, so that every value a run goes on
-// with is finite: tubes (and a kettle's length past its weir) of over 2.5
-// km, a kettle 83 ft across, allowances, cladding or insulation of 10 in.
+// with is finite: tubes of over 2.5 km, a kettle 83 ft across, 25 ft from
+// its weir to its head, allowances, cladding or insulation of 10 in.
 constexpr Limit kLongestUnit{Side::AtMost, 100000.0f, 2540000.0f, "in", "mm", "far longer than any exchanger"};
+constexpr Limit kLongestPastWeir{Side::AtMost, 300.0f, 7620.0f, "in", "mm", "far longer than in any kettle"};
 constexpr Limit kWidestKettle{Side::AtMost, 1000.0f, 25400.0f, "in", "mm", "far wider than any exchanger"};
 constexpr Limit kThickestLayer{Side::Below, 10.0f, 254.0f, "in", "mm", "far thicker than on any exchanger"};
+// Flange data is given in inches in both unit systems; the largest
+// exchanger flanges are a few inches thick and some 100 in across.
+constexpr Limit kFlangeSize{Side::Below, 100.0f, 100.0f, "in", "in", "far beyond any exchanger's flange"};
+constexpr Limit kFlangeDiameter{Side::AtMost, 1000.0f, 1000.0f, "in", "in", "far wider than any exchanger's flange"};
 // A shell has one or two inlets, a large condenser a few more.
 constexpr Limit kShellInlets{Side::AtMost, 99.0f, 99.0f, "", "", "far more inlets than any shell has", Kind::Count};
 
@@ -247,32 +252,59 @@ const Rule kRules[] = {
     // Girth flanges: a 0 sends the flange to the database, a negative value
     // is no dimension at all.
     {207, "front cover thickness", [](const Cells& c) -> DeckValue { return c.in.TRPT(1); }, kNotNegative},
+    {207, "front cover thickness", [](const Cells& c) -> DeckValue { return c.in.TRPT(1); }, kFlangeSize},
     {207, "front cover flange thickness", flange<1, 1>, kNotNegative},
+    {207, "front cover flange thickness", flange<1, 1>, kFlangeSize},
     {207, "front cover flange length", flange<1, 2>, kNotNegative},
+    {207, "front cover flange length", flange<1, 2>, kFlangeSize},
     {207, "front cover flange bolt size", bolt<1>, kNotNegative},
+    {207, "front cover flange bolt size", bolt<1>, kFlangeSize},
     {207, "front cover flange inside diameter", insideDiameter<3>, kNotNegative},
+    {207, "front cover flange inside diameter", insideDiameter<3>, kFlangeDiameter},
     {208, "front channel flange thickness", flange<2, 1>, kNotNegative},
+    {208, "front channel flange thickness", flange<2, 1>, kFlangeSize},
     {208, "front channel flange length", flange<2, 2>, kNotNegative},
+    {208, "front channel flange length", flange<2, 2>, kFlangeSize},
     {208, "front channel flange bolt size", bolt<2>, kNotNegative},
+    {208, "front channel flange bolt size", bolt<2>, kFlangeSize},
     {208, "front channel flange inside diameter", insideDiameter<4>, kNotNegative},
+    {208, "front channel flange inside diameter", insideDiameter<4>, kFlangeDiameter},
     {208, "gasket reaction diameter", [](const Cells& c) -> DeckValue { return c.in.GASD; }, kNotNegative},
+    {208, "gasket reaction diameter", [](const Cells& c) -> DeckValue { return c.in.GASD; }, kFlangeDiameter},
     {209, "shell front flange thickness", flange<3, 1>, kNotNegative},
+    {209, "shell front flange thickness", flange<3, 1>, kFlangeSize},
     {209, "shell front flange length", flange<3, 2>, kNotNegative},
+    {209, "shell front flange length", flange<3, 2>, kFlangeSize},
     {209, "shell front flange bolt size", bolt<3>, kNotNegative},
+    {209, "shell front flange bolt size", bolt<3>, kFlangeSize},
     {209, "shell front flange inside diameter", insideDiameter<4>, kNotNegative},
+    {209, "shell front flange inside diameter", insideDiameter<4>, kFlangeDiameter},
     {210, "shell rear flange thickness", flange<4, 1>, kNotNegative},
+    {210, "shell rear flange thickness", flange<4, 1>, kFlangeSize},
     {210, "shell rear flange length", flange<4, 2>, kNotNegative},
+    {210, "shell rear flange length", flange<4, 2>, kFlangeSize},
     {210, "shell rear flange bolt size", bolt<4>, kNotNegative},
+    {210, "shell rear flange bolt size", bolt<4>, kFlangeSize},
     {210, "shell rear flange inside diameter", insideDiameter<7>, kNotNegative},
+    {210, "shell rear flange inside diameter", insideDiameter<7>, kFlangeDiameter},
     {211, "rear head flange thickness", flange<5, 1>, kNotNegative},
+    {211, "rear head flange thickness", flange<5, 1>, kFlangeSize},
     {211, "rear head flange length", flange<5, 2>, kNotNegative},
+    {211, "rear head flange length", flange<5, 2>, kFlangeSize},
     {211, "rear head flange bolt size", bolt<5>, kNotNegative},
+    {211, "rear head flange bolt size", bolt<5>, kFlangeSize},
     {211, "rear head flange inside diameter", insideDiameter<7>, kNotNegative},
+    {211, "rear head flange inside diameter", insideDiameter<7>, kFlangeDiameter},
     {212, "rear cover flange thickness", flange<6, 1>, kNotNegative},
+    {212, "rear cover flange thickness", flange<6, 1>, kFlangeSize},
     {212, "rear cover flange length", flange<6, 2>, kNotNegative},
+    {212, "rear cover flange length", flange<6, 2>, kFlangeSize},
     {212, "rear cover flange bolt size", bolt<6>, kNotNegative},
+    {212, "rear cover flange bolt size", bolt<6>, kFlangeSize},
     {213, "floating-head flange length", flange<7, 2>, kNotNegative},
+    {213, "floating-head flange length", flange<7, 2>, kFlangeSize},
     {213, "floating-head flange bolt size", bolt<7>, kNotNegative},
+    {213, "floating-head flange bolt size", bolt<7>, kFlangeSize},
 
     // A size of 0 is left to the flange table, which asks for it. Whether a
     // nozzle fits the part it sits on is judged once that part's wall is
@@ -284,13 +316,21 @@ const Rule kRules[] = {
     // A flange diameter or length of 0 sends the nozzle to the standard
     // flange table.
     {217, "tube inlet nozzle flange diameter", nozzle<1, 4>, kNotNegative},
+    {217, "tube inlet nozzle flange diameter", nozzle<1, 4>, kFlangeDiameter},
     {217, "tube inlet nozzle flange length", nozzle<1, 5>, kNotNegative},
+    {217, "tube inlet nozzle flange length", nozzle<1, 5>, kFlangeSize},
     {217, "tube outlet nozzle flange diameter", nozzle<2, 4>, kNotNegative},
+    {217, "tube outlet nozzle flange diameter", nozzle<2, 4>, kFlangeDiameter},
     {217, "tube outlet nozzle flange length", nozzle<2, 5>, kNotNegative},
+    {217, "tube outlet nozzle flange length", nozzle<2, 5>, kFlangeSize},
     {217, "shell inlet nozzle flange diameter", nozzle<3, 4>, kNotNegative},
+    {217, "shell inlet nozzle flange diameter", nozzle<3, 4>, kFlangeDiameter},
     {217, "shell inlet nozzle flange length", nozzle<3, 5>, kNotNegative},
+    {217, "shell inlet nozzle flange length", nozzle<3, 5>, kFlangeSize},
     {217, "shell outlet nozzle flange diameter", nozzle<4, 4>, kNotNegative},
+    {217, "shell outlet nozzle flange diameter", nozzle<4, 4>, kFlangeDiameter},
     {217, "shell outlet nozzle flange length", nozzle<4, 5>, kNotNegative},
+    {217, "shell outlet nozzle flange length", nozzle<4, 5>, kFlangeSize},
 
     {218, "number of extra shell nozzles", [](const Cells& c) -> DeckValue { return c.in.NXNOZ; }, kNotNegative},
     {218, "number of extra shell nozzles", [](const Cells& c) -> DeckValue { return c.in.NXNOZ; },
@@ -347,9 +387,11 @@ const Rule kRules[] = {
     // The third shell nozzle and the weir are a kettle's; on other shells the
     // card is read and left unused.
     {226, "third shell nozzle size", nozzle<5, 3>, kNotNegative},
-    {226, "length past the weir", [](const Cells& c) -> DeckValue { return c.in.WEIRL; }, kLongestUnit, kettle},
+    {226, "length past the weir", [](const Cells& c) -> DeckValue { return c.in.WEIRL; }, kLongestPastWeir, kettle},
     {227, "third shell nozzle flange diameter", nozzle<5, 4>, kNotNegative},
+    {227, "third shell nozzle flange diameter", nozzle<5, 4>, kFlangeDiameter},
     {227, "third shell nozzle flange length", nozzle<5, 5>, kNotNegative},
+    {227, "third shell nozzle flange length", nozzle<5, 5>, kFlangeSize},
 };
 
 // The whole count that a count's bound allows at its edge: the largest

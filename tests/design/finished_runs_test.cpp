@@ -161,11 +161,13 @@ INSTANTIATE_TEST_SUITE_P(
                          "217,13.5,4,13.5,4,16,4.5,12.5,4"},
                         Exit::Finished, 0, " -------  NOZZLE SIZE=  7.0 IS SUBSTITUTED FOR OD TO CALCULATE"},
         // A floating-head flange 1E38 in long: the shell and the water it
-        // holds weigh more than a 4-byte real can carry. The run finished
-        // with infinite weights, written to the results as null.
-        FinishedRunCase{"ResultNotFinite", "akt-inch", "in", {"213,1E38,0.75"}, Exit::Refused, 15058,
-                        "Dorvane error: The shell cylinder weight (property 1657, qualifier \"0\") comes out "
-                        "infinite: a value of the deck is beyond what the calculation can carry."}),
+        // holds would weigh more than a 4-byte real can carry (the run once
+        // finished with infinite weights, written to the results as null).
+        // The deck's bound names the value; the check of the results behind
+        // it is shown with a poisoned result block in the export's tests.
+        FinishedRunCase{"InfiniteWeightRefusedAtTheDeck", "akt-inch", "in", {"213,1E38,0.75"}, Exit::Refused, 15053,
+                        "Dorvane error: Card 213 floating-head flange length is 0.1E+39; it must be less than 100 in "
+                        "(far beyond any exchanger's flange)."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -118,17 +118,26 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"InletCountInside", "aes-inch", "25", "in", {"218,0,0,99"}, 0, 0},
         BoundCase{"InletCountBeyond", "aes-inch", "25", "in", {"218,0,0,100"}, 1, 15053},
         // Kettle bore at most 1000 in (25,400 mm), its length past the weir
-        // at most 100,000 in (2,540,000 mm).
+        // at most 300 in (7620 mm).
         // A kettle that wide needs long tubes for its cones.
         BoundCase{"KettleInside", "akt-inch", "30", "in", {"204,30,1800,2", "222,999,1,1,1"}, 0, 0},
         BoundCase{"KettleBeyond", "akt-inch", "30", "in", {"222,1001,1,1,1"}, 1, 15053},
         BoundCase{"MetricKettleInside", "akt-inch", "762", "mm",
                   with(kMetricKettle, {"204,762,45720,2", "222,25375,1,1,1"}), 0, 0},
         BoundCase{"MetricKettleBeyond", "akt-inch", "762", "mm", with(kMetricKettle, {"222,25425,1,1,1"}), 1, 15053},
-        BoundCase{"WeirInside", "akt-inch", "30", "in", {"226,2,0,99900"}, 0, 0},
-        BoundCase{"WeirBeyond", "akt-inch", "30", "in", {"226,2,0,100100"}, 1, 15053},
-        BoundCase{"MetricWeirInside", "akt-inch", "762", "mm", with(kMetricKettle, {"226,2,0,2537460"}), 0, 0},
-        BoundCase{"MetricWeirBeyond", "akt-inch", "762", "mm", with(kMetricKettle, {"226,2,0,2542540"}), 1, 15053},
+        BoundCase{"WeirInside", "akt-inch", "30", "in", {"226,2,0,299.7"}, 0, 0},
+        BoundCase{"WeirBeyond", "akt-inch", "30", "in", {"226,2,0,300.3"}, 1, 15053},
+        BoundCase{"MetricWeirInside", "akt-inch", "762", "mm", with(kMetricKettle, {"226,2,0,7612.38"}), 0, 0},
+        BoundCase{"MetricWeirBeyond", "akt-inch", "762", "mm", with(kMetricKettle, {"226,2,0,7627.62"}), 1, 15053},
+        // Flange data, in inches in both unit systems: thickness, length and
+        // bolt size less than 100 in, diameters at most 1000 in.
+        BoundCase{"FlangeInside", "bem-metric", "610", "mm", {"209,99.9,3,0.75,25"}, 0, 0},
+        BoundCase{"FlangeBeyond", "bem-metric", "610", "mm", {"209,100.1,3,0.75,25"}, 1, 15053},
+        BoundCase{"FlangeDiameterInside", "aes-inch", "25", "in", {"208,2,3,0.75,25,999"}, 0, 0},
+        BoundCase{"FlangeDiameterBeyond", "aes-inch", "25", "in", {"208,2,3,0.75,25,1001"}, 1, 15053},
+        BoundCase{"MetricFlangeDiameterInside", "bem-metric", "610", "mm", {"217,999,4,11,3.5,13.5,4,13.5,4"}, 0, 0},
+        BoundCase{"MetricFlangeDiameterBeyond", "bem-metric", "610", "mm", {"217,1001,4,11,3.5,13.5,4,13.5,4"}, 1,
+                  15053},
         // The lug count is replaced by 2 or 4: any count runs.
         BoundCase{"AnyLugCount", "bem-vertical", "19.25", "in", {"219,1,1,100"}, 0, 0},
         // A metric deck whose card 204 is written in inches is reported as

@@ -265,8 +265,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"aes-inch", {"226,-4,180,20", "227,10,3"},
                     "Dorvane error: Card 226 third shell nozzle size is -4; it must be at least 0."},
         RefusedCase{"akt-inch", {"226,2,0,1E38"},
-                    "Dorvane error: Card 226 length past the weir is 0.1E+39; it must be at most 100000 in (far longer "
-                    "than any exchanger)."},
+                    "Dorvane error: Card 226 length past the weir is 0.1E+39; it must be at most 300 in (far longer "
+                    "than in any kettle)."},
+        // Flange data is in inches in a metric run too.
+        RefusedCase{"bem-metric", {"213,1E38,0.75"},
+                    "Dorvane error: Card 213 floating-head flange length is 0.1E+39; it must be less than 100 in (far "
+                    "beyond any exchanger's flange)."},
+        RefusedCase{"aes-inch", {"208,2,3,0.75,25,1001"},
+                    "Dorvane error: Card 208 gasket reaction diameter is 1001; it must be at most 1000 in (far wider "
+                    "than any exchanger's flange)."},
         RefusedCase{"aes-inch", {"227,10,-3"},
                     "Dorvane error: Card 227 third shell nozzle flange length is -3; it must be at least 0."},
         // The first failing value in card order, wherever its card stands:
@@ -346,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"204,72,240,2", "220,0.5,0,0.049,10500,0,1.75"}},
         AcceptedCase{"tube as wide as the shell, no tubes", "aes-inch", {"220,25,0,0.083,0,0,1.75"}},
         AcceptedCase{"coupling as wide as the metric shell", "bem-metric", {"220,19.05,0,2.11,300,0,24.0157"}},
-        AcceptedCase{"weir length at the longest", "akt-inch", {"226,2,0,100000"}},
+        AcceptedCase{"weir length at the longest", "akt-inch", {"226,2,0,300"}},
         AcceptedCase{"layers just under 10 in", "aes-inch", {"205,150,300,0.125,0.125,500,450,9.99,9.99,0"}},
         AcceptedCase{"any lug count", "bem-vertical", {"219,1,1,100"}},
         AcceptedCase{"as many passes as tube holes", "beu-inch", {"204,23.25,240,8", "220,0.75,0,0.083,4,0,1.75"}},
