@@ -22,6 +22,7 @@
 
 #include "host/command_line.hpp"
 #include "host/entry.hpp"
+#include "input/girth_flanges.hpp"
 #include "memhost/memhost.hpp"
 #include "results_file.hpp"
 #include "shown_text.hpp"
@@ -297,6 +298,15 @@ bool sameFolder(const std::filesystem::path& a, const char* b) {
   return ::stat(a.c_str(), &sa) == 0 && ::stat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+// The folder the calculation reads the flange database files from for a
+// host folder, by the calculation's own rule.
+std::string flangeDatabaseFolderOf(const std::string& appDir) {
+  Text<512> folder;
+  int32_t length = 0;
+  flangeDatabaseFolder(Text<512>(appDir), folder, length);
+  return std::string(folder.trimmed());
+}
+
 // The data folder the tool takes without --app-dir: the one installed with
 // it, found from the program's own folder, so that an installed tool runs
 // wherever its prefix is moved. A program run from its build tree takes the
@@ -313,9 +323,17 @@ std::optional<std::string> defaultDataFolder(std::string& error) {
 #if defined(DORVANE_BUILD_PROGRAM_DIR) && defined(DORVANE_SOURCE_DATA_DIR)
   if (sameFolder(*program, DORVANE_BUILD_PROGRAM_DIR)) folder = DORVANE_SOURCE_DATA_DIR;
 #endif
+  // The calculation takes a host folder's path up to a length of its own
+  // and would look for the database under a shortened one.
+  const std::string database = flangeDatabaseFolderOf(folder);
+  if (database != folder + "/Trov/") {
+    error = "the data folder " + inQuotes(folder) +
+            " has a longer path than the calculation takes; give it by a shorter one with --app-dir DIR";
+    return std::nullopt;
+  }
   std::error_code ec;
-  if (!std::filesystem::is_directory(std::filesystem::path(folder) / "Trov", ec)) {
-    error = "no data folder: looked for the flange database in " + inQuotes(folder + "/Trov/") +
+  if (!std::filesystem::is_directory(database, ec)) {
+    error = "no data folder: looked for the flange database in " + inQuotes(database) +
             "; give the folder that holds Trov/ with --app-dir DIR";
     return std::nullopt;
   }
@@ -405,7 +423,7 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
   const bool wantResults = resultsOption->count() > 0;
   const bool resultsToStandardOutput = wantResults && resultsPath == "-";
   if (wantResults && !resultsToStandardOutput) {
-    if (auto refused = results.check(resultsPath, {deckPath, appDir})) {
+    if (auto refused = results.check(resultsPath, {deckPath, flangeDatabaseFolderOf(appDir)})) {
       err << "dorvane: " << *refused << "\n";
       return kExitUsage;
     }

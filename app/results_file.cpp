@@ -22,7 +22,6 @@
 #include <unistd.h>
 
 #include "design/process_words.hpp"
-#include "input/girth_flanges.hpp"
 #include "shown_text.hpp"
 
 namespace dorvane::cli {
@@ -403,11 +402,7 @@ std::optional<std::string> ResultsFile::check(const std::string& given, const Ru
     return refuse(std::string("it is the support dimensions file ") + kSupportFileName +
                   ", which a run with support debugging reads");
   }
-  // The folder the calculation takes its flange database files from.
-  Text<512> databaseFolder;
-  int32_t length = 0;
-  flangeDatabaseFolder(Text<512>(inputs.appDir), databaseFolder, length);
-  const std::string databasePath(databaseFolder.trimmed());
+  const std::string& databasePath = inputs.flangeDatabase;
   const Fd database(::open(databasePath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   struct stat databaseStat {};
   if (database && ::fstat(database.get(), &databaseStat) == 0) {

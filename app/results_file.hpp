@@ -20,7 +20,7 @@ namespace dorvane::cli {
 // The files a run reads, which its results must never replace.
 struct RunInputs {
   std::string deck;
-  std::string appDir;  // the flange database files lie in a folder under it
+  std::string flangeDatabase;  // the folder of the flange database files
 };
 
 // Called with a name of the temporary file once the whole results are in

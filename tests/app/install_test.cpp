@@ -133,6 +133,18 @@ TEST_F(Install, MovedPrefixRunsAnExampleWithTheDataInstalledBesideIt) {
                              ": it is the flange database file '" + database.string() + "'; nothing was run\n");
   EXPECT_EQ(slurp(database), databaseBefore);
 
+  // Moved to a path longer than the calculation takes for a host folder:
+  // the tool says so, and runs nothing.
+  const fs::path far = dir / std::string(250, 'm');
+  fs::rename(moved, far);
+  const Ran tooLong = runIn(work, {(far / "bin" / "dorvane").string(), "examples/aes-inch.deck"}, dir);
+  fs::rename(far, moved);
+  EXPECT_EQ(tooLong.exitCode, 2);
+  EXPECT_EQ(tooLong.out, "");
+  EXPECT_EQ(tooLong.err, "dorvane: the data folder '" + (far / "share/dorvane/data").string() +
+                             "' has a longer path than the calculation takes; give it by a shorter one with "
+                             "--app-dir DIR\n");
+
   // Without its data the tool says where it looked, and runs nothing.
   fs::remove_all(moved / "share");
   const Ran noData = runIn(work, {tool, "examples/aes-inch.deck"}, dir);
