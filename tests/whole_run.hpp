@@ -2,6 +2,8 @@
 // collected for comparison.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +57,20 @@ inline std::vector<std::string> exampleWith(const std::string& example, const st
 }
 
 inline std::string dataFolder() { return (std::filesystem::path(DORVANE_SOURCE_DIR) / "data").string(); }
+
+// Cards of a deck followed by more of them (a card given twice takes its
+// later values).
+inline std::vector<std::string> with(std::vector<std::string> cards, const std::vector<std::string>& more) {
+  cards.insert(cards.end(), more.begin(), more.end());
+  return cards;
+}
+
+// A report line that holds asterisks other than a rule of them or the
+// framing of a block: a value wider than its field.
+inline bool hasAsterisks(const std::string& line) {
+  if (line.find("**") == std::string::npos) return false;
+  return line.find_first_not_of("* ") != std::string::npos && line.find("EXECUTION TERMINATED") == std::string::npos;
+}
 
 // The report line that carries the clock time of the run.
 inline std::string maskRunDate(const std::string& line) {
@@ -151,6 +167,34 @@ inline RunOutput runDeck(Entry entry, memhost::Network& network, const std::vect
   int32_t isev = 0;
   entry(&net, &ref, &isev);
   return collect(unit, isev);
+}
+
+// Runs an example deck with `cards` in place of its own (exampleWith) and
+// the example's presets, on a network of its own.
+inline RunOutput runExample(Entry entry, const std::string& example, const std::vector<std::string>& cards) {
+  memhost::Network network;
+  network.setAppDir(dataFolder());
+  return runDeck(entry, network, exampleWith(example, cards), examplePresets(example));
+}
+
+// The first error the run posted, or null when it posted none.
+inline const memhost::Message* firstError(const RunOutput& out) {
+  const auto error = std::find_if(out.messages.begin(), out.messages.end(),
+                                  [](const memhost::Message& m) { return m.severity == 1; });
+  return error == out.messages.end() ? nullptr : &*error;
+}
+
+// A run that stopped on an error: status 5, a report that ends with the
+// line that ends the run, and `number` as its first error, whose text begins
+// with `text`.
+inline void expectRefused(const RunOutput& out, int16_t number, const std::string& text) {
+  EXPECT_EQ(out.isev, 5);
+  ASSERT_FALSE(out.report.empty());
+  EXPECT_NE(out.report.back().find("EXECUTION TERMINATED"), std::string::npos) << out.report.back();
+  const memhost::Message* error = firstError(out);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->number, number) << error->text;
+  EXPECT_EQ(error->text.substr(0, text.size()), text);
 }
 
 }  // namespace dorvane::testing

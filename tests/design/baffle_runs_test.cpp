@@ -21,29 +21,18 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-testing::RunOutput run(const std::string& example, const Lines& cards) {
-  memhost::Network network;
-  network.setAppDir(testing::dataFolder());
-  return testing::runDeck(&rivodo, network, testing::exampleWith(example, cards), testing::examplePresets(example));
-}
+using testing::firstError;
+using testing::hasAsterisks;
+using testing::with;
 
-// A report line that holds asterisks other than a rule of them or the
-// framing of a block.
-bool hasAsterisks(const std::string& line) {
-  if (line.find("**") == std::string::npos) return false;
-  return line.find_first_not_of("* ") != std::string::npos && line.find("EXECUTION TERMINATED") == std::string::npos;
+testing::RunOutput run(const std::string& example, const Lines& cards) {
+  return testing::runExample(&rivodo, example, cards);
 }
 
 // A number printed with a minus sign, standing on its own.
 bool hasNegativeNumber(const std::string& line) {
   static const std::regex kNegative(R"((^|[\s:=(])-\.?\d)");
   return std::regex_search(line, kNegative);
-}
-
-const memhost::Message* firstError(const testing::RunOutput& out) {
-  const auto error = std::find_if(out.messages.begin(), out.messages.end(),
-                                  [](const memhost::Message& m) { return m.severity == 1; });
-  return error == out.messages.end() ? nullptr : &*error;
 }
 
 // The REQUIRED column of the table's count line.
@@ -76,16 +65,6 @@ void expectSoundFinish(const testing::RunOutput& out) {
   }
 }
 
-void expectRefused(const testing::RunOutput& out, int16_t number, const std::string& text) {
-  EXPECT_EQ(out.isev, 5);
-  ASSERT_FALSE(out.report.empty());
-  EXPECT_NE(out.report.back().find("EXECUTION TERMINATED"), std::string::npos) << out.report.back();
-  const memhost::Message* error = firstError(out);
-  ASSERT_NE(error, nullptr);
-  EXPECT_EQ(error->number, number) << error->text;
-  EXPECT_EQ(error->text.substr(0, text.size()), text);
-}
-
 // The units line of the report, for a row's "in" or "mm".
 void expectUnits(const testing::RunOutput& out, const std::string& units) {
   const std::string word = units == "mm" ? "OUTPUT UNITS ARE IN MM" : "OUTPUT UNITS ARE IN IN-FT";
@@ -108,11 +87,6 @@ const Lines kSmallMetric = {"204,203.2,2500,1", "216,2,2,2,2,180,0,0,180", "220,
 // the 20 passes from one spacing reach.
 const Lines kAeu42 = {"203,AEU", "204,42,360,2", "216,6,6,16,16,0,180,0,180", "221,0,0,0"};
 const Lines kAeu60 = {"203,AEU", "204,60,420,2", "221,0,0,0"};
-
-Lines with(Lines base, const Lines& more) {
-  base.insert(base.end(), more.begin(), more.end());
-  return base;
-}
 
 struct BaffleRun {
   const char* name;
@@ -138,7 +112,7 @@ TEST_P(BaffleWholeRun, FinishesSoundlyOrNamesTheCause) {
     EXPECT_EQ(requiredBaffles(out), c.baffles);
     EXPECT_EQ(baffleCountProperty(out), c.baffles);
   } else {
-    expectRefused(out, c.firstError, c.text);
+    testing::expectRefused(out, c.firstError, c.text);
   }
 }
 

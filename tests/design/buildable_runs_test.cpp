@@ -19,17 +19,10 @@ using Lines = std::vector<std::string>;
 
 // Runs the deck with the presets of the example it came from.
 testing::RunOutput run(const std::string& example, const Lines& cards) {
-  memhost::Network network;
-  network.setAppDir(testing::dataFolder());
-  return testing::runDeck(&rivodo, network, testing::exampleWith(example, cards), testing::examplePresets(example));
+  return testing::runExample(&rivodo, example, cards);
 }
 
-// A report line that holds asterisks other than a rule of them or the
-// framing of a block.
-bool hasAsterisks(const std::string& line) {
-  if (line.find("**") == std::string::npos) return false;
-  return line.find_first_not_of("* ") != std::string::npos && line.find("EXECUTION TERMINATED") == std::string::npos;
-}
+using testing::hasAsterisks;
 
 // ---------------------------------------------------------------------------
 // Layouts that cannot be built stop with their cause.
@@ -48,15 +41,7 @@ class LayoutRefused : public ::testing::TestWithParam<RefusedLayout> {};
 
 TEST_P(LayoutRefused, StopsNamingTheCause) {
   const RefusedLayout& c = GetParam();
-  const testing::RunOutput out = run(c.example, c.cards);
-  EXPECT_EQ(out.isev, 5);
-  ASSERT_FALSE(out.report.empty());
-  EXPECT_NE(out.report.back().find("EXECUTION TERMINATED"), std::string::npos) << out.report.back();
-  const auto error = std::find_if(out.messages.begin(), out.messages.end(),
-                                  [](const memhost::Message& m) { return m.severity == 1; });
-  ASSERT_NE(error, out.messages.end());
-  EXPECT_EQ(error->number, c.number);
-  EXPECT_EQ(error->text.substr(0, c.text.size()), c.text);
+  testing::expectRefused(run(c.example, c.cards), c.number, c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

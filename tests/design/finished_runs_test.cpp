@@ -35,40 +35,26 @@ struct FinishedRunCase {
 
 void PrintTo(const FinishedRunCase& c, std::ostream* os) { *os << c.name; }
 
-// A report line that holds asterisks other than a rule of them or the
-// framing of a block.
-bool hasAsterisks(const std::string& line) {
-  if (line.find("**") == std::string::npos) return false;
-  return line.find_first_not_of("* ") != std::string::npos && line.find("EXECUTION TERMINATED") == std::string::npos;
-}
+using testing::hasAsterisks;
 
 class FinishedRun : public ::testing::TestWithParam<FinishedRunCase> {};
 
 TEST_P(FinishedRun, FinishesSoundlyOrIsRefusedNamingTheCause) {
   const FinishedRunCase& c = GetParam();
-  memhost::Network network;
-  network.setAppDir(testing::dataFolder());
-  const testing::RunOutput out =
-      testing::runDeck(&rivodo, network, testing::exampleWith(c.example, c.cards), testing::examplePresets(c.example));
+  const testing::RunOutput out = testing::runExample(&rivodo, c.example, c.cards);
 
   // Whatever the outcome, the host never receives a value that is not a
   // finite number.
   for (const auto& w : out.writes) EXPECT_TRUE(std::isfinite(w.value)) << w.key << " [" << w.qualifier << "]";
 
-  const auto error = std::find_if(out.messages.begin(), out.messages.end(),
-                                  [](const memhost::Message& m) { return m.severity == 1; });
   if (c.exit == Exit::Refused) {
-    EXPECT_EQ(out.isev, 5);
-    ASSERT_FALSE(out.report.empty());
-    EXPECT_NE(out.report.back().find("EXECUTION TERMINATED"), std::string::npos) << out.report.back();
-    ASSERT_NE(error, out.messages.end());
-    EXPECT_EQ(error->number, c.firstError) << error->text;
-    EXPECT_EQ(error->text.substr(0, c.text.size()), c.text);
+    testing::expectRefused(out, c.firstError, c.text);
     return;
   }
 
   EXPECT_LT(out.isev, 5);
-  EXPECT_EQ(error, out.messages.end()) << error->text;
+  const memhost::Message* error = testing::firstError(out);
+  EXPECT_EQ(error, nullptr) << error->text;
   EXPECT_NE(std::find(out.report.begin(), out.report.end(), c.text), out.report.end()) << c.text;
   for (const std::string& line : out.report) EXPECT_FALSE(hasAsterisks(line)) << line;
   // The calculated weights are all above 0.

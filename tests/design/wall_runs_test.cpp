@@ -59,12 +59,7 @@ Lines deckOf(const WallRun& c) {
   return testing::exampleWith(c.example, cards);
 }
 
-// A report line that holds asterisks other than a rule of them or the
-// framing of a block.
-bool hasAsterisks(const std::string& line) {
-  if (line.find("**") == std::string::npos) return false;
-  return line.find_first_not_of("* ") != std::string::npos && line.find("EXECUTION TERMINATED") == std::string::npos;
-}
+using testing::hasAsterisks;
 
 constexpr const char* kCalculated = " CALCULATED THICKNESS....: ";
 
@@ -79,13 +74,7 @@ TEST_P(WallRunTable, FinishesSoundlyOrStopsNamingTheCause) {
   ASSERT_FALSE(out.report.empty());
 
   if (c.refused) {
-    EXPECT_EQ(out.isev, 5);
-    EXPECT_NE(out.report.back().find("EXECUTION TERMINATED"), std::string::npos) << out.report.back();
-    const auto error = std::find_if(out.messages.begin(), out.messages.end(),
-                                    [](const memhost::Message& m) { return m.severity == 1; });
-    ASSERT_NE(error, out.messages.end());
-    EXPECT_EQ(error->number, c.first);
-    EXPECT_EQ(error->text.substr(0, c.text.size()), c.text);
+    testing::expectRefused(out, c.first, c.text);
     return;
   }
 

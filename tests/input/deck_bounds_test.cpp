@@ -22,10 +22,7 @@ using Lines = std::vector<std::string>;
 const Lines kMetricKettle = {"218,1,0,1", "204,762,6096,2", "205,7,10.5,3,3,204,232,0,0,0",
                              "220,19.05,0,2.11,500,0,1.75", "221,0,610,0", "222,1219,1,1,1", "226,2,0,914"};
 
-Lines with(Lines base, const Lines& more) {
-  base.insert(base.end(), more.begin(), more.end());
-  return base;
-}
+using testing::with;
 
 struct BoundCase {
   const char* name;
@@ -43,15 +40,11 @@ class DeckBound : public ::testing::TestWithParam<BoundCase> {};
 
 TEST_P(DeckBound, RunsInsideAndStopsBeyond) {
   const BoundCase& c = GetParam();
-  memhost::Network network;
-  network.setAppDir(testing::dataFolder());
-  const testing::RunOutput out =
-      testing::runDeck(&rivodo, network, testing::exampleWith(c.example, c.cards), testing::examplePresets(c.example));
-  const auto error = std::find_if(out.messages.begin(), out.messages.end(),
-                                  [](const memhost::Message& m) { return m.severity == 1; });
+  const testing::RunOutput out = testing::runExample(&rivodo, c.example, c.cards);
+  const memhost::Message* error = testing::firstError(out);
   if (c.exit == 0) {
     EXPECT_LT(out.isev, 5);
-    EXPECT_EQ(error, out.messages.end()) << error->text;
+    EXPECT_EQ(error, nullptr) << error->text;
     return;
   }
   EXPECT_EQ(out.isev, 5);
@@ -59,7 +52,7 @@ TEST_P(DeckBound, RunsInsideAndStopsBeyond) {
   // that ends the run.
   EXPECT_TRUE(std::any_of(out.report.end() - std::min<std::ptrdiff_t>(out.report.size(), 8), out.report.end(),
                           [](const std::string& l) { return l.find("EXECUTION TERMINATED") != std::string::npos; }));
-  ASSERT_NE(error, out.messages.end());
+  ASSERT_NE(error, nullptr);
   EXPECT_EQ(error->number, c.firstError) << error->text;
 }
 
