@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,14 @@ inline bool hasAsterisks(const std::string& line) {
 inline std::string maskRunDate(const std::string& line) {
   static const std::string kRunDate = " Run Date.....: ";
   return line.rfind(kRunDate, 0) == 0 ? kRunDate + "<run date>" : line;
+}
+
+// A whole report as the tool prints it, with the run date masked.
+inline std::string withoutRunDate(const std::string& report) {
+  std::istringstream in(report);
+  std::string out;
+  for (std::string line; std::getline(in, line);) out += maskRunDate(line) + "\n";
+  return out;
 }
 
 struct RunOutput {

@@ -60,13 +60,6 @@ Ran runIn(const fs::path& workingDir, std::vector<std::string> args, const fs::p
   return r;
 }
 
-std::string withoutRunDate(const std::string& report) {
-  std::istringstream in(report);
-  std::string out;
-  for (std::string line; std::getline(in, line);) out += testing::maskRunDate(line) + "\n";
-  return out;
-}
-
 class Install : public ::testing::Test {
  protected:
   fs::path dir;
@@ -119,7 +112,7 @@ TEST_F(Install, MovedPrefixRunsAnExampleWithTheDataInstalledBesideIt) {
 
   const Ran run = runIn(work, {tool, "examples/aes-inch.deck", "--results", "r.json"}, dir);
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(withoutRunDate(run.out), slurp(kExamples / "aes-inch.report"));
+  EXPECT_EQ(testing::withoutRunDate(run.out), slurp(kExamples / "aes-inch.report"));
   EXPECT_EQ(run.err, slurp(kExamples / "aes-inch.messages"));
   EXPECT_EQ(slurp(work / "r.json"), slurp(kExamples / "aes-inch.results.json"));
 

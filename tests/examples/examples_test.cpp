@@ -39,13 +39,6 @@ void writeFile(const fs::path& p, const std::string& text) {
 }
 
 // The page header carries the clock time of the run; it is compared masked.
-std::string withoutRunDate(const std::string& report) {
-  std::istringstream in(report);
-  std::string out;
-  for (std::string line; std::getline(in, line);) out += testing::maskRunDate(line) + "\n";
-  return out;
-}
-
 struct Outcome {
   int status;
   std::string report;
@@ -77,7 +70,7 @@ Outcome runExample(const std::string& name) {
   for (const auto& a : args) argv.push_back(a.c_str());
   std::ostringstream out, err;
   const int status = cli::run(static_cast<int>(argv.size()), argv.data(), out, err);
-  Outcome o{status, withoutRunDate(out.str()), err.str(), readFile(results)};
+  Outcome o{status, testing::withoutRunDate(out.str()), err.str(), readFile(results)};
   fs::remove(results);
   return o;
 }
