@@ -18,15 +18,13 @@
 #include "host/file_io.hpp"
 #include "host/messages.hpp"
 #include "host/record_format.hpp"
+#include "host/rounding.hpp"
 
 namespace dorvane {
 namespace {
 
 constexpr float kMmPerInch = 25.4f;
 constexpr int kMaxPasses = 20;
-// Lengths within this fraction of a bound meet it: a bound given in inches
-// and met in millimetres differs from it only by rounding.
-constexpr double kRelativeTolerance = 1.0e-5;
 
 // Unit-dependent lengths of the check (run units).
 struct BaffleLengths {
@@ -304,7 +302,7 @@ bool CHKMUS(float DTUBE, double XC, float XI, float XM, float XO, float& MUS, fl
 }
 
 bool belowSmallestSpacing(double spacing, int32_t UC) {
-  return spacing < smallestBaffleSpacing(UC) * (1.0 - kRelativeTolerance);
+  return spacing < smallestBaffleSpacing(UC) * (1.0 - kBoundTolerance);
 }
 
 void BXPASS(HOSTIO& io, BaffleIteration& it, int32_t& ISEV) {
@@ -339,7 +337,7 @@ void BXPASS(HOSTIO& io, BaffleIteration& it, int32_t& ISEV) {
     take(it.XM, it.sourceM);
     take(it.XO, it.sourceO);
     const double span = static_cast<double>(end) + smallestBaffleSpacing(it.UC);
-    if (span > it.MUS * (1.0 + kRelativeTolerance)) {
+    if (span > it.MUS * (1.0 + kBoundTolerance)) {
       reportEndSpacingSpanTooLong(io, it, end, source, ISEV);
       return;
     }

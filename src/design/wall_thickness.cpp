@@ -71,13 +71,10 @@ constexpr float kMetricPlateDiameterStepMm = 10.0f;
 // reaches about half the inside radius; beyond it the hoop stress is far
 // from uniform through the wall and the formulas give no safe thickness.
 constexpr double kThinWallRange = 0.385;
-// A pressure equal to the end of the range is within it, whatever the
-// rounding of a units conversion; likewise a nozzle as wide as its part.
-constexpr double kRelativeTolerance = 1e-5;
 
 bool beyondThinWallRange(float P, float S, float E) {
   const double range = kThinWallRange * static_cast<double>(S) * static_cast<double>(E);
-  return static_cast<double>(P) > range * (1.0 + kRelativeTolerance);
+  return static_cast<double>(P) > range * (1.0 + kBoundTolerance);
 }
 
 void findthErrorBlockOpen(HOSTIO& io) {
@@ -531,7 +528,7 @@ void NOZFIT(State& s, const ThickCall& channel, const ThickCall& shell, int32_t&
     if (metric) nozzleOD *= kMmPerInch;
     const NozzlePart& part = n.onChannel ? channelPart : shellPart;
     // A nozzle as wide as its part (a full-size tee) is built every day.
-    if (static_cast<double>(nozzleOD) <= static_cast<double>(part.OD) * (1.0 + kRelativeTolerance)) continue;
+    if (static_cast<double>(nozzleOD) <= static_cast<double>(part.OD) * (1.0 + kBoundTolerance)) continue;
     reportNozzleWiderThanPart(s, n, size, nozzleOD, part);
     raiseFatal(ISEV);
     return;

@@ -16,6 +16,11 @@
 
 namespace dorvane {
 
+// How near a length, diameter or pressure may come to a bound from the
+// wrong side and still meet it: a value equal to its bound after a units
+// conversion (or given in the other unit system) is accepted.
+inline constexpr double kBoundTolerance = 1e-5;
+
 // Result codes of PIPEOD.
 inline constexpr int32_t kPipeSizeFound = 0;
 inline constexpr int32_t kPipeSizeNotFound = 1;

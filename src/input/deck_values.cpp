@@ -21,6 +21,7 @@
 #include "host/file_io.hpp"
 #include "host/messages.hpp"
 #include "host/record_format.hpp"
+#include "host/rounding.hpp"
 #include "input/deck_cards.hpp"
 #include "input/deck_reader.hpp"
 #include "input/girth_flanges.hpp"
@@ -56,9 +57,6 @@ enum class Side { AtLeast, Above, AtMost, Below };
 // the rounding of a units conversion.
 enum class Kind { Measure, Count };
 
-// How near a measure may come to its bound from the wrong side: a value
-// equal to its bound after a units conversion is accepted.
-constexpr double kRelativeTolerance = 1e-5;
 
 // A bound in the run's own units and why it stands there.
 struct Limit {
@@ -210,7 +208,7 @@ bool countTakenAsGiven(const Cells& c) {
   return bafflesGiven(c) && !(shell == "E" || shell == "F" || shell == "J");
 }
 float bafflesFittingTheTubes(const Cells& c) {
-  const double length = static_cast<double>(c.in.LE) * (1.0 + kRelativeTolerance);
+  const double length = static_cast<double>(c.in.LE) * (1.0 + kBoundTolerance);
   return static_cast<float>(std::floor(length / smallestBaffleSpacing(c.m.UC)) - 1.0);
 }
 std::string bafflesFitReason(const Cells& c) {
@@ -408,7 +406,7 @@ Side wholeCountBound(Side side, double& bound) {
 }
 
 bool within(Side side, double value, double bound, Kind kind) {
-  const double slack = kind == Kind::Measure ? kRelativeTolerance * std::fabs(bound) : 0.0;
+  const double slack = kind == Kind::Measure ? kBoundTolerance * std::fabs(bound) : 0.0;
   // Written so that a value that is no number fails every bound.
   switch (side) {
     case Side::AtLeast: return value >= bound - slack;
