@@ -7,14 +7,10 @@
 #include <cstdint>
 
 #include "host/result_block.hpp"
+#include "host/rounding.hpp"
 #include "host/state.hpp"
 
 namespace dorvane {
-
-// The smallest baffle spacing in general use, 2 in (50.8 mm in a metric
-// run): closer baffles cannot be assembled on the tubes, however small the
-// shell. Given spacings and counts are held to it.
-constexpr float smallestBaffleSpacing(int32_t UC) { return UC == 1 ? 50.8f : 2.0f; }
 
 // Largest unsupported span (run units) of a straight tube of outside
 // diameter DTUBE (run units), from the TEMA table of maximum spans, which is

@@ -21,6 +21,12 @@ namespace dorvane {
 // conversion (or given in the other unit system) is accepted.
 inline constexpr double kBoundTolerance = 1e-5;
 
+// The smallest baffle spacing in general use, 2 in (50.8 mm in a metric
+// run): closer baffles cannot be assembled on the tubes, however small the
+// shell. The deck checks hold given spacings and counts to it, and no
+// finished baffle layout goes below it.
+constexpr float smallestBaffleSpacing(int32_t UC) { return UC == 1 ? 50.8f : 2.0f; }
+
 // Result codes of PIPEOD.
 inline constexpr int32_t kPipeSizeFound = 0;
 inline constexpr int32_t kPipeSizeNotFound = 1;

@@ -17,7 +17,6 @@
 #include <string>
 #include <string_view>
 
-#include "design/baffle_spacing.hpp"
 #include "host/file_io.hpp"
 #include "host/messages.hpp"
 #include "host/record_format.hpp"
