@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "design/design.hpp"
 #include "design/layout_checks.hpp"
@@ -148,19 +149,29 @@ void reportCountBelowSmallestSpacing(HOSTIO& io, const BaffleIteration& it, doub
   raiseFatal(ISEV);
 }
 
-// A central spacing given in the input from which no narrowing within the
-// passes brings the unsupported tube span within the maximum: the span of
-// the end spacings plus one central spacing, or of two central spacings,
-// stays too long.
-void reportSpacingSpanTooLong(HOSTIO& io, const BaffleIteration& it, int32_t& ISEV) {
+// Where the end spacing an error names is the rear shell nozzle's over a
+// U-tube bundle, the part of it that is the allowance for the bends beyond
+// the tubes, which the nozzle's distance is measured past. An E shell may
+// have its rear nozzle laid out beyond the bundle instead, a construction of
+// its own with a shell cover past the bends; a divided-flow shell has no
+// such layout. Kept short: the whole text must fit one message line.
+std::string uBendNote(const BaffleIteration& it, float end) {
+  if (!(it.rearUBendAllowance > 0.0f)) return "";
   const char* unit = lengthUnit(it.UC);
-  const float ends = std::max({it.XI, it.XM, it.XO});
-  const std::string text = specifiedSpacing(it.SPCCEN, it.UC) +
-                           " cannot be narrowed to keep the unsupported tube span within the maximum of " +
-                           fmt::valueText(it.MUS) + unit + " for the tube diameter: with end spacings up to " +
-                           fmt::valueText(ends) + unit + " the span stays at " + fmt::valueText(it.SPAN) + unit + ".";
-  reportFatalText(io, Msg::BaffleSpacingSpanTooLong, text);
-  raiseFatal(ISEV);
+  std::string note = " " + fmt::valueText(it.rearUBendAllowance) + unit + " of the " + fmt::valueText(end) + unit +
+                     " is the allowance for the U-bends beyond the tubes.";
+  if (it.TSHELL == "E") {
+    note += " Card 223, item 1 at 1 lays the rear shell nozzle out beyond the bundle: a longer unit with a shell "
+            "cover.";
+  }
+  return note;
+}
+
+// The longest end spacing, for the errors that name the end spacings "up
+// to" it, with the U-bend note where that is the rear one.
+float longestEnd(const BaffleIteration& it) { return std::max({it.XI, it.XM, it.XO}); }
+std::string longestEndNote(const BaffleIteration& it) {
+  return it.XO >= std::max(it.XI, it.XM) ? uBendNote(it, it.XO) : "";
 }
 
 // "The specified inlet baffle spacing of 100 in", or "The baffle spacing of
@@ -191,24 +202,26 @@ void reportEndSpacingSpanTooLong(HOSTIO& io, const BaffleIteration& it, float en
       "Dorvane error: " + endSpacingText(end, source, it.UC) +
       " leaves no central baffle spacing that keeps the unsupported tube span within the maximum of " +
       fmt::valueText(it.MUS) + unit + " for the tube diameter: even with the smallest baffle spacing in general use, " +
-      fmt::valueText(smallest) + unit + ", the span would be " + fmt::valueText(end + smallest) + unit + ".";
+      fmt::valueText(smallest) + unit + ", the span would be " + fmt::valueText(end + smallest) + unit + "." +
+      (source == EndSpacingSource::RearNozzle ? uBendNote(it, end) : "");
   reportFatalText(io, Msg::BaffleSpacingSpanTooLong, text);
   raiseFatal(ISEV);
 }
 
 // No whole number of central spacings at or above the smallest spacing keeps
 // the span within the maximum: the spacing that the longest end spacing
-// leaves room for lies between two counts.
+// leaves room for lies between two counts. A given central spacing is only
+// where the narrowing started, so the end spacings are named as the cause
+// whether one was given or not.
 void reportNoSpacingAboveTheSmallest(HOSTIO& io, const BaffleIteration& it, int32_t& ISEV) {
   const char* unit = lengthUnit(it.UC);
-  const float ends = std::max({it.XI, it.XM, it.XO});
   const std::string text =
-      "Dorvane error: The end baffle spacings of up to " + fmt::valueText(ends) + unit +
+      "Dorvane error: The end baffle spacings of up to " + fmt::valueText(longestEnd(it)) + unit +
       " leave no central baffle spacing of at least the smallest in general use, " +
       fmt::valueText(smallestBaffleSpacing(it.UC)) + unit + ", that divides the central baffled length of " +
       fmt::valueText(it.CL) + unit + " evenly and keeps the unsupported tube span within the maximum of " +
-      fmt::valueText(it.MUS) + unit + " for the tube diameter: the closest, " +
-      fmt::valueText(static_cast<float>(it.XC)) + unit + ", leaves a span of " + fmt::valueText(it.SPAN) + unit + ".";
+      fmt::valueText(it.MUS) + unit + ": the closest, " + fmt::valueText(static_cast<float>(it.XC)) + unit +
+      ", spans " + fmt::valueText(it.SPAN) + unit + "." + longestEndNote(it);
   reportFatalText(io, Msg::BaffleSpacingSpanTooLong, text);
   raiseFatal(ISEV);
 }
@@ -230,6 +243,33 @@ void reportUBendWarning(HOSTIO& io, float ULEN, float MUS, const Text<2>& units,
   writeReport(io, kLine1);
   writeReport(io, kLine2, {ULEN, units, MUS, units});
   writeReport(io, kLine3);
+}
+
+// The central length holds n spacings, and one more would be closer than
+// baffles can be assembled: the layout settles at the closest count the
+// smallest spacing allows. One spacing fewer is taken where it meets both
+// the odd/even rule and the span, since a miss of the rule puts the last
+// baffle's window at the outlet nozzle; otherwise the n spacings stand where
+// their span holds, the rule missed as the last of the twenty passes allows.
+// False when the span does not hold: XC, BNREQ and SPAN are then those of
+// the n spacings.
+bool settleAboveTheSmallest(BaffleIteration& it, int32_t n) {
+  if (n > 1) {
+    const double fewer = static_cast<double>(it.CL) / (n - 1);
+    float MUS = 0.0f;
+    float SPAN = 0.0f;
+    if (CHKODD(static_cast<float>(n), it.TSHELL, it.BCUTOR, it.inletOrientation, it.outletOrientation) &&
+        CHKMUS(it.DTUBE, fewer, it.XI, it.XM, it.XO, MUS, SPAN, it.UC)) {
+      it.XC = fewer;
+      it.BNREQ = static_cast<float>(n);
+      it.MUS = MUS;
+      it.SPAN = SPAN;
+      return true;
+    }
+  }
+  it.XC = static_cast<double>(it.CL) / n;
+  it.BNREQ = static_cast<float>(n + 1);
+  return CHKMUS(it.DTUBE, it.XC, it.XI, it.XM, it.XO, it.MUS, it.SPAN, it.UC);
 }
 
 }  // namespace
@@ -356,9 +396,9 @@ void BXPASS(HOSTIO& io, BaffleIteration& it, int32_t& ISEV) {
   bool accepted = false;
   int32_t n = 0;
   for (int pass = 1;; ++pass) {
-    // Past pass 20 (only without a given spacing) every pass takes at least
-    // one spacing more, whatever the truncation of the quotient, so that the
-    // spacing narrows and the passes end at the smallest spacing.
+    // Past pass 20 every pass takes at least one spacing more, whatever the
+    // truncation of the quotient, so that the spacing narrows and the passes
+    // end at the smallest spacing.
     const bool extended = pass > kMaxPasses;
     const auto quotient = static_cast<float>(it.CL / it.XC);
     // Fewer than one whole spacing leaves no finite spacing to widen to.
@@ -378,25 +418,20 @@ void BXPASS(HOSTIO& io, BaffleIteration& it, int32_t& ISEV) {
     // Widen the spacing so that the central length holds exactly n of them.
     it.XC = static_cast<double>(it.CL) / n;
     it.BNREQ = static_cast<float>(n + 1);
-    const bool lastPass = pass == kMaxPasses;
-    // From pass 20 on without a given spacing: one spacing more would be
-    // closer than baffles can be assembled, so this pass is the last.
-    const bool atSmallest =
-        !spacingGiven && pass >= kMaxPasses && belowSmallestSpacing(static_cast<double>(it.CL) / (n + 1), it.UC);
-    if (CHKODD(it.BNREQ, it.TSHELL, it.BCUTOR, it.inletOrientation, it.outletOrientation) || lastPass ||
-        atSmallest) {
+    if (CHKODD(it.BNREQ, it.TSHELL, it.BCUTOR, it.inletOrientation, it.outletOrientation) || pass == kMaxPasses) {
       accepted = CHKMUS(it.DTUBE, it.XC, it.XI, it.XM, it.XO, it.MUS, it.SPAN, it.UC);
-      if (accepted || atSmallest || (lastPass && spacingGiven)) break;
+      if (accepted) break;
     }
-    // One spacing more: the next count up, with a narrower spacing.
-    it.XC = static_cast<double>(it.CL) / (n + 1);
+    // One spacing more: the next count up, with a narrower spacing, unless
+    // that would be closer than baffles can be assembled on the tubes.
+    const double narrower = static_cast<double>(it.CL) / (n + 1);
+    if (belowSmallestSpacing(narrower, it.UC)) {
+      accepted = settleAboveTheSmallest(it, n);
+      break;
+    }
+    it.XC = narrower;
   }
-  if (accepted) return;
-  if (spacingGiven) {
-    reportSpacingSpanTooLong(io, it, ISEV);
-  } else {
-    reportNoSpacingAboveTheSmallest(io, it, ISEV);
-  }
+  if (!accepted) reportNoSpacingAboveTheSmallest(io, it, ISEV);
 }
 
 void BAFWRT(HOSTIO& io, ResultBlock& RES, const BaffleTable& t) {
@@ -445,6 +480,7 @@ struct EndSpacings {
   EndSpacingSource sourceI = EndSpacingSource::FrontNozzle;
   EndSpacingSource sourceM = EndSpacingSource::MiddleNozzle;
   EndSpacingSource sourceO = EndSpacingSource::RearNozzle;
+  float rearUBendAllowance = 0.0f;         // the part of XO that is the U-bend allowance
 };
 
 EndSpacings endSpacingsFor(const State& s, float specifiedInlet) {
@@ -492,6 +528,9 @@ EndSpacings endSpacingsFor(const State& s, float specifiedInlet) {
     const float rearDistance = removable ? cal.C(2) + in.FLNG(4, 2) - len.flangeAllowance : cal.C(2);
     const float rearNeeds = 0.75f * in.ND(3) + rearDistance + len.unit;
     e.XO = rearNeeds;
+    // Over a U-tube bundle the rear nozzle is placed from the shell end,
+    // which lies the bend allowance beyond the tubes.
+    if (d.TREAR == "U") e.rearUBendAllowance = cal.C(18) + cal.C(19);
     // A divided-flow shell whose inlet is not in the middle has inlets at both ends.
     if (located(in, 3) == 'R' || (dividedFlow && located(in, 3) != 'M')) {
       BAFXI(e.SPCIN, specifiedInlet, e.XO, e.inletFlag);
@@ -509,38 +548,100 @@ EndSpacings endSpacingsFor(const State& s, float specifiedInlet) {
   return e;
 }
 
-// End spacings that leave no central baffled length because of the inlet
-// spacing given in the input: with the spacings the nozzles need instead
-// (baffledLength less those) some length would be left. Writes the error
-// naming the inlet spacing and the baffled length that the other end
-// spacings leave for it, and returns true; otherwise returns false.
-bool reportInletLeavesNoCentralLength(State& s, float baffledLength, const EndSpacings& e, float specifiedInlet,
-                                      float centralLength, int32_t& ISEV) {
+// "8.75 in at the front shell nozzle and 9.5 in at the rear shell nozzle":
+// the end spacings in use, each where it lies, leaving out the given inlet
+// spacing where `givenInletToo` is false; and how many it names.
+struct EndSpacingList {
+  std::string text;
+  int count = 0;
+};
+
+EndSpacingList endSpacingList(const EndSpacings& e, bool givenInletToo, int32_t UC) {
+  const char* unit = lengthUnit(UC);
+  std::vector<std::string> items;
+  const auto add = [&](float value, EndSpacingSource source, const char* where) {
+    if (value > 0.0f && (givenInletToo || source != EndSpacingSource::GivenInlet)) {
+      items.push_back(fmt::valueText(value) + unit + where);
+    }
+  };
+  add(e.XI, e.sourceI, " at the front shell nozzle");
+  add(e.XM, e.sourceM, " on each side of the middle shell nozzle");
+  add(e.XO, e.sourceO, " at the rear shell nozzle");
+  EndSpacingList list;
+  list.count = static_cast<int>(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) list.text += i + 1 == items.size() ? " and " : ", ";
+    list.text += items[i];
+  }
+  return list;
+}
+
+// A central baffled length (of each half of a divided-flow shell) shorter
+// than the smallest baffle spacing in general use, or none at all: the
+// layout puts a baffle at each end of the central length, so no layout can
+// be made of it. The inlet spacing given in the input is named as the cause
+// where the spacings the nozzles need would leave a central length of at
+// least the smallest spacing; otherwise the tubes are too short. A central
+// length that is not positive keeps the plainer texts of a layout with no
+// central length at all. `centralLength` is the whole central length (both
+// halves of a divided-flow shell), `CL` the one the spacings fill.
+void reportShortCentralLength(State& s, float baffledLength, const EndSpacings& e, float specifiedInlet,
+                              float centralLength, float CL, bool dividedFlow, int32_t& ISEV) {
+  const int32_t UC = s.msv.UC;
+  const char* unit = lengthUnit(UC);
   const bool atFront = e.sourceI == EndSpacingSource::GivenInlet;
   const bool atMiddle = e.sourceM == EndSpacingSource::GivenInlet;
   const bool atRear = e.sourceO == EndSpacingSource::GivenInlet;
-  if (!(atFront || atMiddle || atRear)) return false;
-  const EndSpacings needed = endSpacingsFor(s, 0.0f);
-  const float left = baffledLength - needed.XI - 2.0f * needed.XM - needed.XO;
-  if (!(left > 0.0f)) return false;
-
+  bool inletIsTheCause = false;
+  if (atFront || atMiddle || atRear) {
+    const EndSpacings needed = endSpacingsFor(s, 0.0f);
+    const float left = baffledLength - needed.XI - 2.0f * needed.XM - needed.XO;
+    inletIsTheCause = !belowSmallestSpacing(dividedFlow ? left / 2.0f : left, UC);
+  }
   // The middle inlet spacing lies on both sides of its nozzle.
   const int spacings = atMiddle ? 2 : (atFront ? 1 : 0) + (atRear ? 1 : 0);
-  const float room = (centralLength + static_cast<float>(spacings) * specifiedInlet) / static_cast<float>(spacings);
-  const char* where = "";
+  std::string where;
   if (atMiddle) {
-    where = ", on each side of the middle shell nozzle,";
+    where = ", on each side of the middle shell nozzle";
   } else if (spacings == 2) {
-    where = ", at each end of the shell,";
+    where = ", at each end of the shell";
   }
-  const char* unit = lengthUnit(s.msv.UC);
-  const std::string text = "Dorvane error: The specified inlet baffle spacing of " + fmt::valueText(specifiedInlet) +
-                           unit + where + " is not shorter than the baffled length of " + fmt::valueText(room) +
-                           unit + " that the other end spacings leave for " + (spacings == 2 ? "each" : "it") +
-                           ": no central baffled length is left.";
-  reportFatalText(s.io, Msg::BaffleSpacingBeyondCentralLength, text);
-  raiseFatal(ISEV);
-  return true;
+  const std::string inlet = "Dorvane error: The specified inlet baffle spacing of " + fmt::valueText(specifiedInlet) +
+                            unit + where;
+  const std::string inletEnds = where.empty() ? "" : ",";
+
+  if (!(CL > 0.0f)) {
+    if (!inletIsTheCause) {
+      reportTubesTooShort(s, "central baffled length", CL, ISEV);
+      return;
+    }
+    const float room = (centralLength + static_cast<float>(spacings) * specifiedInlet) / static_cast<float>(spacings);
+    const std::string text = inlet + inletEnds + " is not shorter than the baffled length of " +
+                             fmt::valueText(room) + unit + " that the other end spacings leave for " +
+                             (spacings == 2 ? "each" : "it") + ": no central baffled length is left.";
+    reportFatalText(s.io, Msg::BaffleSpacingBeyondCentralLength, text);
+    raiseFatal(ISEV);
+    return;
+  }
+
+  const std::string halves = dividedFlow ? " in each half of the shell" : "";
+  const std::string smallest = ", shorter than the smallest baffle spacing in general use, " +
+                               fmt::valueText(smallestBaffleSpacing(UC)) + unit +
+                               ". Layouts with fewer than two baffles" + halves + " are not made.";
+  if (inletIsTheCause) {
+    const EndSpacingList others = endSpacingList(e, false, UC);
+    const std::string text = inlet + (others.count > 0 ? ", with " + others.text + "," : inletEnds) +
+                             " leaves a central baffled length of " + fmt::valueText(CL) + unit + halves + smallest;
+    reportFatalText(s.io, Msg::BaffleSpacingBeyondCentralLength, text);
+    raiseFatal(ISEV);
+    return;
+  }
+  const EndSpacingList ends = endSpacingList(e, true, UC);
+  const std::string dimension = std::string(dividedFlow ? "central baffled length of each half of the shell"
+                                                        : "central baffled length") +
+                                " that the end baffle " + (ends.count == 1 ? "spacing of " : "spacings of ") +
+                                ends.text + (ends.count == 1 ? " leaves" : " leave");
+  reportTubesTooShortBecause(s, dimension, CL, smallest, ISEV);
 }
 
 }  // namespace
@@ -594,6 +695,7 @@ void BAFCHK(State& s, RunValues& rv, int32_t& ISEV) {
     it.sourceI = ends.sourceI;
     it.sourceM = ends.sourceM;
     it.sourceO = ends.sourceO;
+    if (ends.sourceO == EndSpacingSource::RearNozzle) it.rearUBendAllowance = ends.rearUBendAllowance;
     it.BCUTOR = d.BCUTOR;
     it.TSHELL = TSHELL;
     it.inletOrientation = in.NS(3, 2);
@@ -602,13 +704,11 @@ void BAFCHK(State& s, RunValues& rv, int32_t& ISEV) {
     // A divided-flow shell is two halves, each baffled on its own.
     it.CL = dividedFlow ? rv.BETL / 2.0f : rv.BETL;
     it.UC = UC;
-    // End spacings that take the whole bundle leave no room for a baffle:
-    // a given inlet spacing that takes it is named, otherwise the tubes are
-    // too short.
-    if (!(it.CL > 0.0f)) {
-      if (!reportInletLeavesNoCentralLength(s, baffledLength, ends, specifiedInlet, rv.BETL, ISEV)) {
-        reportTubesTooShort(s, "central baffled length", it.CL, ISEV);
-      }
+    // End spacings that leave less than the smallest spacing between the
+    // baffles at the ends of the central length leave no layout: a given
+    // inlet spacing that does it is named, otherwise the tubes are too short.
+    if (belowSmallestSpacing(it.CL, UC)) {
+      reportShortCentralLength(s, baffledLength, ends, specifiedInlet, rv.BETL, it.CL, dividedFlow, ISEV);
       return;
     }
     BXPASS(s.io, it, ISEV);

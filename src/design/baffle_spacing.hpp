@@ -55,6 +55,10 @@ struct BaffleIteration {
   float SPCCEN = 0.0f;   // central spacing given in the input (0 when not given)
   float BNUM = 0.0f;     // number of baffles given in the input (0 when not given)
   float XI = 0.0f, XM = 0.0f, XO = 0.0f;  // end spacings at the front, middle and rear nozzle
+  // The part of XO that is the allowance for U-bends beyond the tubes (run
+  // units): the rear shell nozzle over a U-tube bundle is placed from the
+  // shell end, past the bends. 0 where XO holds none.
+  float rearUBendAllowance = 0.0f;
   // What each end spacing is, for the error that names it.
   EndSpacingSource sourceI = EndSpacingSource::FrontNozzle;
   EndSpacingSource sourceM = EndSpacingSource::MiddleNozzle;
@@ -81,16 +85,17 @@ struct BaffleIteration {
 // central length, or a given count (no spacing given) that would space the
 // baffles closer than the smallest spacing, with message 15054.
 //
-// Passes 1 to 20 take one spacing more each until the odd/even rule and the
-// span are met (in pass 20 the span alone). From a given central spacing a
-// span still too long after pass 20 ends the run with message 15056. Without
-// one the passes go on, one spacing more each, until the span is met; where
-// one spacing more would be closer than the smallest spacing the span is
-// taken as it is if within the maximum (the odd/even rule then unmet), and
-// otherwise the run ends with message 15056. More than kMostBaffles baffles
-// end the run with message 15054. A central length that is not positive (the
-// caller stops such a layout first) writes the convergence error block,
-// posts message 15040 and sets ISEV to 5.
+// The passes start from the given spacing, the given count or the whole
+// central length, and take one spacing more each until the odd/even rule and
+// the span are met (in pass 20 the span alone); past pass 20 they go on, one
+// spacing more each, until the span is met. No pass goes below the smallest
+// spacing: where one spacing more would, one spacing fewer is taken if it
+// meets the odd/even rule and the span, otherwise the current count if its
+// span holds (the odd/even rule then unmet), and otherwise the run ends with
+// message 15056. More than kMostBaffles baffles end the run with message
+// 15054. A central length that is not positive (the caller stops such a
+// layout first) writes the convergence error block, posts message 15040 and
+// sets ISEV to 5.
 void BXPASS(HOSTIO& io, BaffleIteration& it, int32_t& ISEV);
 
 // The values of the BAFFLE SPACING CHECK table.

@@ -28,6 +28,12 @@ float segmentTolerance(int32_t UC);
 // ISEV to 5.
 void reportTubesTooShort(State& s, std::string_view dimension, float value, int32_t& ISEV);
 
+// The same error for a length that comes out too short for what must fit
+// in it: `rest` follows the length's value and ends the text (", shorter
+// than ... ." and any sentences after it).
+void reportTubesTooShortBecause(State& s, std::string_view dimension, float value, std::string_view rest,
+                                int32_t& ISEV);
+
 // The same error for a length that comes out longer than the overall length
 // of the exchanger (`overall`, run's units), which it is a part of: some
 // other length of the chain came out negative.

@@ -39,16 +39,20 @@ float kettleShellLength(const State& s) {
 
 float segmentTolerance(int32_t UC) { return UC == 1 ? 0.5f : 1.0f / 32.0f; }
 
-void reportTubesTooShort(State& s, std::string_view dimension, float value, int32_t& ISEV) {
-  reportFatalText(s.io, Msg::TubesTooShortForLayout, tubesTooShortText(s, dimension, value) + ".");
+void reportTubesTooShortBecause(State& s, std::string_view dimension, float value, std::string_view rest,
+                                int32_t& ISEV) {
+  reportFatalText(s.io, Msg::TubesTooShortForLayout, tubesTooShortText(s, dimension, value).append(rest));
   raiseFatal(ISEV);
 }
 
+void reportTubesTooShort(State& s, std::string_view dimension, float value, int32_t& ISEV) {
+  reportTubesTooShortBecause(s, dimension, value, ".", ISEV);
+}
+
 void reportTubesTooShort(State& s, std::string_view dimension, float value, float overall, int32_t& ISEV) {
-  const std::string text = tubesTooShortText(s, dimension, value) + ", longer than the overall length of " +
-                           fmt::valueText(overall) + lengthUnit(s.msv.UC) + ".";
-  reportFatalText(s.io, Msg::TubesTooShortForLayout, text);
-  raiseFatal(ISEV);
+  const std::string rest =
+      ", longer than the overall length of " + fmt::valueText(overall) + lengthUnit(s.msv.UC) + ".";
+  reportTubesTooShortBecause(s, dimension, value, rest, ISEV);
 }
 
 void LENCHK(State& s, int32_t& ISEV) {

@@ -342,17 +342,60 @@ TEST(BaffleEndSpacingSpan, AnEndSpacingNoCentralSpacingCanHelpIsNamed) {
   }
 }
 
-// From a given central spacing the passes narrow it at most 20 times; a span
-// still too long then names the given spacing, the maximum and the span that
-// stays: 1500 in from 500 in is 3 spacings, 22 after 20 passes, 136.4 in
-// across two of them.
-TEST_F(BaffleCentralSpacing, SpanThatNeverFitsFromAGivenSpacingNamesIt) {
+// From a given central spacing the passes go on past 20 as they do without
+// one: 1500 in from 500 in is 3 spacings, and the 60 in span needs 50 of
+// 30 in (51 baffles, no odd/even rule at 0 and 90 degrees). Only where no
+// spacing of at least 2 in holds the span is the given spacing refused, and
+// the text says so: 103 in holds 51 spacings of 2.0196 in, too long beside a
+// 58 in end spacing, and 52 would be closer than 2 in.
+TEST_F(BaffleCentralSpacing, AGivenSpacingNarrowsPastTwentyPassesAndIsRefusedOnlyWhereNoneHolds) {
   BaffleIteration it = eShell(1500.0f, 500.0f, 0.0f, 90.0f);
   BXPASS(host.state->io, it, ISEV);
-  expectFatalText(host, ISEV, 15056,
-                  "Dorvane error: The specified central baffle spacing of 500 in cannot be narrowed to keep the "
-                  "unsupported tube span within the maximum of 60 in for the tube diameter: with end spacings up to "
-                  "10 in the span stays at 136.3636 in.");
+  EXPECT_EQ(ISEV, kIsevOk);
+  EXPECT_DOUBLE_EQ(it.XC, 30.0);
+  EXPECT_FLOAT_EQ(it.BNREQ, 51.0f);
+  EXPECT_TRUE(host.report().empty());
+
+  testing::HostFixture fresh;
+  fresh.openReport();
+  int32_t status = kIsevOk;
+  it = eShell(103.0f, 12.0f, 0.0f, 90.0f);
+  it.XI = 58.0f;
+  BXPASS(fresh.state->io, it, status);
+  expectFatalText(fresh, status, 15056,
+                  "Dorvane error: The end baffle spacings of up to 58 in leave no central baffle spacing of at least "
+                  "the smallest in general use, 2 in, that divides the central baffled length of 103 in evenly and "
+                  "keeps the unsupported tube span within the maximum of 60 in: the closest, 2.019608 in, spans "
+                  "60.01961 in.");
+}
+
+// The longest refusal of the passes, with metric lengths of a 76 in U-tube
+// shell's rear nozzle over the bends: its note on the bend allowance and the
+// other layout of an E shell still fit the one line a message holds. 2638.425
+// mm holds 51 spacings of 51.73 mm, too long beside 1472.5 mm; 52 would be
+// closer than 50.8 mm.
+TEST(BaffleUBends, TheRearEndSpacingsBendAllowanceIsNamedWholeInTheMessage) {
+  testing::HostFixture host;
+  host.openReport();
+  int32_t status = kIsevOk;
+  BaffleIteration it;
+  it.XI = 222.25f;
+  it.XO = 1472.5f;
+  it.rearUBendAllowance = 1014.412f;
+  it.BCUTOR = "H";
+  it.TSHELL = "E";
+  it.outletOrientation = 180.0f;
+  it.DTUBE = 19.05f;
+  it.CL = 2638.425f;
+  it.UC = 1;
+  BXPASS(host.state->io, it, status);
+  expectFatalText(host, status, 15056,
+                  "Dorvane error: The end baffle spacings of up to 1472.5 mm leave no central baffle spacing of at "
+                  "least the smallest in general use, 50.8 mm, that divides the central baffled length of 2638.425 "
+                  "mm evenly and keeps the unsupported tube span within the maximum of 1524 mm: the closest, "
+                  "51.73383 mm, spans 1524.234 mm. 1014.412 mm of the 1472.5 mm is the allowance for the U-bends "
+                  "beyond the tubes. Card 223, item 1 at 1 lays the rear shell nozzle out beyond the bundle: a longer "
+                  "unit with a shell cover.");
 }
 
 // A given central spacing that the central length cannot hold once, or so
@@ -399,16 +442,21 @@ TEST_F(BaffleCentralSpacing, NineThousandNineHundredAndNinetyNineBafflesAreTheMo
   EXPECT_EQ(ISEV, kIsevOk);
   EXPECT_FLOAT_EQ(it.BNREQ, 9999.0f);
 
+  // Opposite nozzles need an even count: one spacing more would be the
+  // 10,000th baffle, and closer than 2 in besides, so one spacing fewer is
+  // taken: 9997 spacings of 2.0002 in, 9998 baffles.
+  it = eShell(19996.0f, 2.0f, 0.0f, 180.0f);
+  BXPASS(host.state->io, it, ISEV);
+  EXPECT_EQ(ISEV, kIsevOk);
+  EXPECT_FLOAT_EQ(it.BNREQ, 9998.0f);
+  EXPECT_NEAR(it.XC, 19996.0 / 9997.0, 1e-9);
+
   struct Case {
     const char* name;
     float CL, SPCCEN, XI, outlet;
     std::string text;
   };
   const Case cases[] = {
-      // Opposite nozzles need an even count: one spacing more is the 10,000th baffle.
-      {"odd/even rule from a given spacing", 19996.0f, 2.0f, 10.0f, 180.0f,
-       "Dorvane error: The baffle check would put more than 9999 baffles, the most a baffle count may be, in the "
-       "central baffled length of 19996 in: the central spacing comes out at 1.9998 in."},
       // 57.5 in at the front leaves 2.5 in of span for the central spacing:
       // 12,000 spacings of 30,000 in, counted up to the 9999th spacing.
       {"span without a given spacing", 30000.0f, 0.0f, 57.5f, 90.0f,
@@ -510,8 +558,7 @@ TEST(BaffleLongUnits, PassesGoOnPastTwentyUntilTheSpanHolds) {
       {"no spacing at or above the smallest", 103.0f, 0.0f, 58.0f, 90.0f, 0, 0.0,
        "Dorvane error: The end baffle spacings of up to 58 in leave no central baffle spacing of at least the "
        "smallest in general use, 2 in, that divides the central baffled length of 103 in evenly and keeps the "
-       "unsupported tube span within the maximum of 60 in for the tube diameter: the closest, 2.019608 in, leaves "
-       "a span of 60.01961 in."},
+       "unsupported tube span within the maximum of 60 in: the closest, 2.019608 in, spans 60.01961 in."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -95,7 +95,7 @@ TEST(LayoutRuns, ShortUnitsThatCanBeBuiltFinish) {
   };
   const Case cases[] = {
       {"ahl-inch", {"204,33,16,2", "221,0,0,0"}},  // saddles 4 in apart
-      {"aes-inch", {"204,25,50,2", "221,0,0,0"}},  // 0.3 in of central baffled length
+      {"aes-inch", {"204,25,52,2", "221,0,0,0"}},  // 2.3125 in of central baffled length
       {"agt-metric", {"204,889,1200,2", "221,0,0,0"}},
   };
   for (const Case& c : cases) {
