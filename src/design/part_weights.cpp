@@ -91,7 +91,9 @@ void reportUnknownRating(HOSTIO& io, int32_t& ISEV) {
 }
 
 // A size not above zero names no nozzle. The message has a warning's words
-// but error severity, and the run goes on without the nozzle's weight.
+// but error severity, and the run goes on without the nozzle's weight. The
+// flange completion refuses every main nozzle without a size, so a run that
+// reaches the weights never weighs one.
 void reportUnknownSize(HOSTIO& io, float SIZE, int32_t& ISEV) {
   static const fmt::Format kLine("(1X,'******* FATAL ERROR IN NOZWT ********')");
   static const fmt::Format kText(

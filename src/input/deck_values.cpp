@@ -5,9 +5,9 @@
 // default is held to the same bounds as a given value; a count is also held
 // to what its report field can print. Values that a later check already
 // reports (a shell diameter below the flange database's minimum, an
-// allowable stress not above 0, a nozzle size of 0 whose flange is looked
-// up, a design pressure above the flange classes, a nozzle wider than the
-// part it sits on once that part's wall is known) are left to that check.
+// allowable stress not above 0, a main nozzle size of 0, a design pressure
+// above the flange classes, a nozzle wider than the part it sits on once
+// that part's wall is known) are left to that check.
 // Every value is held to a finite bound, so that no run goes on with a
 // value no exchanger reaches.
 #include "input/deck_values.hpp"

@@ -207,14 +207,28 @@ void PUTNS(State& s, int32_t& ISEV) {
 
   const int lastRow = shell == "K" && NS(kThirdShellNozzle, 1) == 1.0f ? kThirdShellNozzle : kCompletedRows;
   for (int k = 1; k <= lastRow; ++k) {
+    // Every later step (the nozzle's pipe, its distance from the flanges,
+    // its weight) works from the nominal size: a nozzle without one cannot
+    // be laid out, whether its flange is a standard one, a stub end or one
+    // given on the deck.
+    const bool sized = NS(k, 3) > 0.0f;
+
     // A nozzle with both flange dimensions given keeps them; one given alone
     // is not a consistent flange and is replaced by the standard one.
-    if (NS(k, 4) > 0.0f && NS(k, 5) > 0.0f) continue;
+    if (NS(k, 4) > 0.0f && NS(k, 5) > 0.0f) {
+      if (sized) continue;
+      reportSizeNotInTable(s, k);
+      raiseFatal(ISEV);
+      return;
+    }
 
     const NozzleRating rating = RATING(ND1(k, 2));
     const NozzleFlange flange = FNSIZE(rating.IRAT, NS(k, 3), ND1(k, 3));
+    // A stub end is its own pipe and always "found"; without a size there
+    // is no pipe to find.
+    const bool found = flange.FOUND && sized;
     NS(k, 6) = flange.NECKOD;
-    if (flange.FOUND) {
+    if (found) {
       NS(k, 4) = flange.FLGOD;
       NS(k, 5) = flange.FLGTHK;
     }
@@ -223,7 +237,7 @@ void PUTNS(State& s, int32_t& ISEV) {
       raiseFatal(ISEV);
       return;
     }
-    if (!flange.FOUND) {
+    if (!found) {
       reportSizeNotInTable(s, k);
       raiseFatal(ISEV);
       return;
