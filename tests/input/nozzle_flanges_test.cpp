@@ -200,6 +200,23 @@ TEST(PUTNS, UnsupportedRatingStopsAtTheFirstFailingRow) {
   EXPECT_EQ(s.inp.NS(3, 4), 0.0f);  // the rows after are not looked at
 }
 
+// The rating is judged before the size, also for a stub end without one.
+TEST(PUTNS, UnsupportedRatingOfAStubEndWithoutSizeIsARatingError) {
+  testing::HostFixture host;
+  host.openReport();
+  State& s = *host.state;
+  presetNozzles(s);
+  s.inp.NS(3, 3) = 0.0f;
+  s.inp.ND1(3, 2) = "900#";
+  s.inp.ND1(3, 3) = "STUB";
+  int32_t ISEV = kIsevOk;
+  PUTNS(s, ISEV);
+  EXPECT_EQ(ISEV, kIsevFatal);
+  const auto& entries = host.unit.messageList().entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].number, 15031);
+}
+
 TEST(PUTNS, SizeOutsideTheTableGivesTheNonStandardSizeBlock) {
   struct Case {
     const char* shell;
@@ -207,6 +224,8 @@ TEST(PUTNS, SizeOutsideTheTableGivesTheNonStandardSizeBlock) {
     float size;
     const char* sizeField;
     const char* message;
+    const char* facing = "RF";
+    bool flangeGiven = false;  // flange diameter and length given on the deck
   };
   const Case cases[] = {
       {"E", 3, 4.5f, "    4.500",
@@ -220,6 +239,19 @@ TEST(PUTNS, SizeOutsideTheTableGivesTheNonStandardSizeBlock) {
       {"K", 5, 7.0f, "    7.000",
        "Dorvane error: The size of the shell   liquid nozzle is outside the range supported by the nozzle "
        "flange selection table."},
+      // Without a size there is no nozzle, whatever its flange: a stub end
+      // (which would be its own pipe) and a flange given on the deck (which
+      // skips the table) are refused like the raised face.
+      {"E", 3, 0.0f, "    0.000",
+       "Dorvane error: The size of the shell   inlet  nozzle must be specified for the Dorvane calculation.", "STUB"},
+      {"E", 2, 0.0f, "    0.000",
+       "Dorvane error: The size of the channel outlet nozzle must be specified for the Dorvane calculation.", "RF",
+       true},
+      {"K", 5, 0.0f, "    0.000",
+       "Dorvane error: The size of the shell   liquid nozzle must be specified for the Dorvane calculation.", "STUB"},
+      {"K", 5, 0.0f, "    0.000",
+       "Dorvane error: The size of the shell   liquid nozzle must be specified for the Dorvane calculation.", "RF",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("row " + std::to_string(c.row));
@@ -232,6 +264,11 @@ TEST(PUTNS, SizeOutsideTheTableGivesTheNonStandardSizeBlock) {
     s.inp.ND1(5, 1) = "S3";
     s.inp.ND1(5, 2) = "150#";
     s.inp.NS(c.row, 3) = c.size;
+    s.inp.ND1(c.row, 3) = c.facing;
+    if (c.flangeGiven) {
+      s.inp.NS(c.row, 4) = 11.0f;
+      s.inp.NS(c.row, 5) = 3.5f;
+    }
     int32_t ISEV = kIsevOk;
     PUTNS(s, ISEV);
     EXPECT_EQ(ISEV, kIsevFatal);
