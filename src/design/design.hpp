@@ -20,8 +20,9 @@ void FILL(State& s);
 float NOZLOC(State& s, int32_t NZPOS, float P, int32_t NZFL, int32_t NZWALL, int32_t& ISEV);
 // Wall of channel, shell or bonnet (the call's component) under the
 // magnitude of its design pressure. A pressure beyond the range of the
-// thin-wall formula (0.385 S E with the efficiency the wall ends with), or
-// a stress too low for any wall, ends the run with message 15052.
+// thin-wall formula (0.385 S E with the efficiency the wall ends with) ends
+// the run with message 15052; an efficiency too low for any plate wall is
+// raised to 1 like the efficiency of any thick wall.
 void THICK(State& s, RunValues& rv, ThickCall& call, int32_t& ISEV);
 // Each main nozzle of given size against the part it sits on, once THICK
 // has given channel and shell their walls: tube nozzles on the channel

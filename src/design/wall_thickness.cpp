@@ -72,9 +72,10 @@ constexpr float kMetricPlateDiameterStepMm = 10.0f;
 // from uniform through the wall and the formulas give no safe thickness.
 constexpr double kThinWallRange = 0.385;
 
+// A stress or efficiency not above zero leaves no range at all.
 bool beyondThinWallRange(float P, float S, float E) {
   const double range = kThinWallRange * static_cast<double>(S) * static_cast<double>(E);
-  return static_cast<double>(P) > range * (1.0 + kBoundTolerance);
+  return !(range > 0.0) || !(static_cast<double>(P) <= range * (1.0 + kBoundTolerance));
 }
 
 void findthErrorBlockOpen(HOSTIO& io) {
@@ -125,33 +126,6 @@ void reportNoScheduleWall(HOSTIO& io, float tt) {
   writeReport(io, kLine3, {tt});
   findthErrorBlockClose(io);
   postMessage(io, Msg::NoScheduleWall, kSeverityError, kMessage, {tt});
-}
-
-// The thickness formula has no solution when the allowable stress times the
-// joint efficiency does not exceed the pressure term (a stress typed in the
-// wrong unit, or a pressure beyond what the material can hold): the run
-// cannot go on with a wall it cannot size.
-void reportWallDesignImpossible(HOSTIO& io, const Text<8>& CNAME, const Text<6>& equation, float PD, float S,
-                                float E) {
-  static const fmt::Format kOpen("(1X,'********* FATAL ERROR IN ROUTINE THICK **********')");
-  static const fmt::Format kLine1("(1X,'NO WALL THICKNESS FROM THE',A6,' EQUATION FOR THE ',A8)");
-  static const fmt::Format kLine2("(1X,'ALLOWABLE STRESS TIMES JOINT EFFICIENCY TOO LOW FOR THE PRESSURE')");
-  static const fmt::Format kPressure("(1X,'DESIGN PRESSURE (PSI)...: ',G10.4)");
-  static const fmt::Format kStress("(1X,'ALLOWABLE STRESS (PSI)..: ',G10.4)");
-  static const fmt::Format kEfficiency("(1X,'JOINT EFFICIENCY........: ',G10.4)");
-  static const fmt::Format kClose("(1X,49'*')");
-  static const fmt::Format kMessage(
-      "('Dorvane error: Allowable stress times joint efficiency is too low',1X,"
-      "'for the design pressure; no wall thickness can be calculated.',1X,"
-      "'Pressure (psi):',F10.1,'  Stress (psi):',F10.1,'  Efficiency:',F6.3,'  Component: ',A8)");
-  writeReport(io, kOpen);
-  writeReport(io, kLine1, {equation, CNAME});
-  writeReport(io, kLine2);
-  writeReport(io, kPressure, {PD});
-  writeReport(io, kStress, {S});
-  writeReport(io, kEfficiency, {E});
-  writeReport(io, kClose);
-  postMessage(io, Msg::WallDesignImpossible, kSeverityError, kMessage, {PD, S, E, CNAME});
 }
 
 // The formula gives a wall, but outside the pressure range it holds for: a
@@ -391,14 +365,7 @@ void THICK(State& s, RunValues& rv, ThickCall& call, int32_t& ISEV) {
 
   // A wall above THKP2 needs full radiography, so the joint efficiency is
   // raised to 1.0 and the wall worked out once more.
-  const Text<6> equation = r.pipe ? " PIPE " : " PLATE";
   for (;;) {
-    const float denominator = r.S * r.E + Y * PD;
-    if (!(denominator > 0.0f)) {
-      reportWallDesignImpossible(s.io, call.name, equation, PD, r.S, r.E);
-      raiseFatal(ISEV);
-      return;
-    }
     // The range is judged with the efficiency the wall ends with. Beyond
     // it the wall exceeds a third of its radius, over 1.4 in on the smallest
     // shell the flange database serves and so above THKP2: a joint
@@ -411,6 +378,18 @@ void THICK(State& s, RunValues& rv, ThickCall& call, int32_t& ISEV) {
       reportBeyondThinWallRange(s.io, call.name, r.pipe, PD, r.S, finalE);
       raiseFatal(ISEV);
       return;
+    }
+    // Where S E - 0.6 P is not above zero the plate formula gives no wall
+    // at this efficiency: the wall would be thicker than any, and so above
+    // THKP2, and it is worked out at once with the raised efficiency. Such
+    // a pressure (at least 1.67 S E) is beyond the range at this
+    // efficiency, and within the range at the final one the term is
+    // positive (S E - 0.6 P at least 0.77 S E), as it is for every pipe
+    // (S E + 0.4 P): the formula is never taken where it has no wall.
+    const float denominator = r.S * r.E + Y * PD;
+    if (!(denominator > 0.0f) && r.E < 1.0f) {
+      r.E = 1.0f;
+      continue;
     }
     r.Tcalc = PD * R / denominator + r.CAused;
 

@@ -2,7 +2,9 @@
 // shell or channel they sit on (full-size tees) finish, a nozzle pipe wider
 // than its part stops naming both diameters; vacuum sizes walls and
 // tubesheets by its magnitude and is warned once; a stress that puts the
-// pressure beyond the thin-wall formula stops the run.
+// pressure beyond the thin-wall formula stops the run, and a joint
+// efficiency too low for any plate wall is raised to 1 before the range is
+// judged.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +32,9 @@ struct WallRun {
   // The calculated tubesheet thickness as the report prints it, where the
   // row is about the tubesheet.
   std::string tubesheet = {};
+  // Consecutive report lines the finished run holds, where the row is
+  // about a wall's block.
+  Lines block = {};
 };
 
 void PrintTo(const WallRun& c, std::ostream* os) { *os << c.name; }
@@ -88,6 +93,10 @@ TEST_P(WallRunTable, FinishesSoundlyOrStopsNamingTheCause) {
     EXPECT_EQ(out.messages.front().text.substr(0, c.text.size()), c.text);
   }
   for (const std::string& line : out.report) EXPECT_FALSE(hasAsterisks(line)) << line;
+  if (!c.block.empty()) {
+    EXPECT_NE(std::search(out.report.begin(), out.report.end(), c.block.begin(), c.block.end()), out.report.end())
+        << c.block.front();
+  }
 
   // Every calculated wall covers its own corrosion allowance, and the
   // tubesheet both sides' (card 205 items 3 and 4, the run's units).
@@ -142,10 +151,31 @@ const std::string kChannelVacuum =
     "sized for the magnitude of the pressure, and no external-pressure (buckling) check was made.";
 // Pressures and stresses are psi in both unit systems: 10 kg/sq cm is 142.23
 // psi.
-std::string beyondRange(const std::string& pressure) {
-  return "Dorvane error: The design pressure of " + pressure +
-         " psi is beyond the range of the thin-wall formula for the shell wall (plate equation): it must be at "
-         "most 0.385 times the allowable stress times the joint efficiency, 0.385 x 92 psi x 1 = 35.42 psi.";
+std::string beyondRange(const std::string& pressure, const std::string& wall = "shell",
+                        const std::string& equation = "plate") {
+  return "Dorvane error: The design pressure of " + pressure + " psi is beyond the range of the thin-wall formula for the " +
+         wall + " wall (" + equation +
+         " equation): it must be at most 0.385 times the allowable stress times the joint efficiency, 0.385 x 92 psi x "
+         "1 = 35.42 psi. No wall thickness can be calculated.";
+}
+
+// The deck of a fixed-tubesheet unit, 25 in by 192 in, 150 psi on either
+// side, built from the AES example.
+Lines bem25(const Lines& more) {
+  return testing::with({"203,BEM", "205,150,150,0.125,0.125,500,450,0,0,0", "215,150#,150#,RF,RF",
+                        "216,6,6,8,8,0,180,0,180", "220,0.75,0,0.083,380,0,1.75", "221,0,0,0", "225,0"},
+                       more);
+}
+
+// The block of a wall worked out with the joint efficiency raised to 1.
+Lines raisedWall(const std::string& name, const std::string& calculated, const std::string& standard) {
+  return {" WALL THICKNESS - " + name,
+          " -------------------------",
+          " CALCULATED THICKNESS....: " + calculated + "    (BASED ON PLATE EQUATION)",
+          " STANDARD THICKNESS......: " + standard,
+          " NEW JOINT EFFICIENCY....:  1.000    <---",
+          " NEW PWHT................:  YES      <---",
+          " NEW RADIOGRAPHY.........:  RT-1     <---"};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -325,6 +355,72 @@ INSTANTIATE_TEST_SUITE_P(
                 beyondRange("150")},
         WallRun{"Metric92PsiShellPlate", "bem-metric", "mm", "610",
                 {"206,1,1,3,3,0,0", "229,17500,15000,15000,17500,92"}, true, 15052, beyondRange("142.23")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A joint efficiency at which S E - 0.6 P is not above zero gives no plate
+// wall: the wall is worked out with the efficiency raised to 1, as any
+// thick wall is, and the thin-wall range at E = 1 decides. Beyond it, the
+// same refusal as with a given efficiency of 1; within it, a finished run.
+INSTANTIATE_TEST_SUITE_P(
+    NoWallAtTheGivenEfficiency, WallRunTable,
+    ::testing::Values(
+        // 92 psi shell plate: 92 x 0.85 < 0.6 x 150, and 150 psi is beyond
+        // 0.385 x 92 x 1 = 35.42 psi.
+        WallRun{"Inch92PsiShellPlateAt085", "aes-inch", "in", "25", bem25({"229,17500,15000,15000,17500,92"}),
+                true, 15052, beyondRange("150")},
+        WallRun{"Inch92PsiShellPlateAtFullEfficiency", "aes-inch", "in", "25",
+                bem25({"206,1,1,3,3,0,0", "229,17500,15000,15000,17500,92"}), true, 15052, beyondRange("150")},
+        // 420 psi shell plate at 0.2: 84 psi is below 0.6 x 150, yet 150 psi
+        // is within 0.385 x 420 x 1 = 161.7 psi. With E = 1:
+        // 150 x (12.5 + 0.125) / (420 - 90) + 0.125 = 5.864 in, a 6 in plate.
+        WallRun{"Inch420PsiShellPlateAt02",
+                "aes-inch",
+                "in",
+                "25",
+                bem25({"206,0.2,0.2,3,3,0,0", "229,17500,15000,15000,17500,420"}),
+                false,
+                0,
+                "",
+                "",
+                raisedWall("SHELL", " 5.864", " 6.000")},
+        // The channel's 300 psi on 92 psi plate at 0.85.
+        WallRun{"Inch92PsiChannelPlateAt085", "aes-inch", "in", "25", {"229,17500,15000,15000,92,17500"}, true,
+                15052, beyondRange("300", "channel")},
+        // 800 psi channel plate at 0.2: 160 psi is below 0.6 x 300, and 300
+        // psi within 0.385 x 800 = 308 psi. With E = 1:
+        // 300 x 12.625 / (800 - 180) + 0.125 = 6.234 in, a 6.25 in plate.
+        WallRun{"Inch800PsiChannelPlateAt02",
+                "aes-inch",
+                "in",
+                "25",
+                {"206,0.85,0.2,3,3,0,0", "229,17500,15000,15000,800,17500"},
+                false,
+                15023,
+                kSupportMoved,
+                "",
+                raisedWall("CHANNEL", " 6.234", " 6.250")},
+        // The bonnet of the rear head S, rolled from plate, where the 23 in
+        // shell is pipe of its own stress.
+        WallRun{"Inch92PsiBonnetPlateAt085", "aes-inch", "in", "23", {"229,17500,15000,17500,17500,92"}, true,
+                15052, beyondRange("150", "bonnet")},
+        // A pipe wall always has a positive S E + 0.4 P; beyond the range
+        // it stops the same way.
+        WallRun{"Inch92PsiShellPipeAt085", "aes-inch", "in", "23", {"229,17500,15000,92,17500,17500"}, true, 15052,
+                beyondRange("150", "shell", "pipe")},
+        WallRun{"Metric92PsiShellPlateAt085", "bem-metric", "mm", "610", {"229,17500,15000,15000,17500,92"}, true,
+                15052, beyondRange("142.23")},
+        // 142.23 psi on 420 psi plate at 0.2, within 161.7 psi at E = 1:
+        // 142.23 x (305 + 3) / (420 - 85.34) + 3 = 133.9 mm, a 135 mm plate.
+        WallRun{"Metric420PsiShellPlateAt02",
+                "bem-metric",
+                "mm",
+                "610",
+                {"206,0.2,0.2,3,3,0,0", "229,17500,15000,15000,17500,420"},
+                false,
+                0,
+                "",
+                "",
+                raisedWall("SHELL", " 133.9", " 135")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -579,71 +579,102 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"PipeJustWithinFindsNoSchedule", 384.615f, 0.85f, true, 15027}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct ImpossibleCase {
+// Where S E - 0.6 P is not above zero at the given efficiency the plate
+// formula gives no wall: the wall is worked out at once with the raised
+// efficiency, as a wall above 1.25 in is, and the thin-wall range at E = 1
+// decides whether it can be worked out at all.
+struct NoWallCase {
   const char* name;
-  float pressure, SAP, SAPL;
-  float D;
-  Lines block;
-  std::string message;
+  float pressure, SAPL, EFF;
+  float wall;           // standard thickness, in; 0: refused
+  std::string tail;     // calculated and standard thickness as printed, or the message
 };
 
-void PrintTo(const ImpossibleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NoWallCase& c, std::ostream* os) { *os << c.name; }
 
-class WallDesignImpossible : public ::testing::TestWithParam<ImpossibleCase> {};
+class NoWallAtTheGivenEfficiency : public ::testing::TestWithParam<NoWallCase> {};
 
-// S x E + Y x P not above zero: the formula has no positive solution.
-TEST_P(WallDesignImpossible, StopsTheRunInsteadOfDividing) {
-  const ImpossibleCase& c = GetParam();
+// Plate channel 60 in, no allowance.
+TEST_P(NoWallAtTheGivenEfficiency, RaisesTheEfficiencyOrStopsBeyondTheRange) {
+  const NoWallCase& c = GetParam();
   ThickFixture f;
   f.s.inp.PDC = c.pressure;
+  f.s.inp.CAC = 0.0f;
   f.s.inp.TRPT(5) = 7.0f;
-  ThickCall call = f.channel(c.D);
-  call.SAP = c.SAP;
+  ThickCall call = f.channel(60.0f);
   call.SAPL = c.SAPL;
+  call.EFF = c.EFF;
   THICK(f.s, f.rv, call, f.ISEV);
+  const Lines lines = f.report();
+  ASSERT_FALSE(lines.empty());
+
+  if (c.wall > 0.0f) {
+    EXPECT_EQ(f.ISEV, kIsevOk);
+    EXPECT_TRUE(f.messages().empty());
+    const Lines tail = {
+        " CALCULATED THICKNESS....: " + c.tail.substr(0, 10) + "(BASED ON PLATE EQUATION)",
+        " STANDARD THICKNESS......: " + c.tail.substr(10),
+        " NEW JOINT EFFICIENCY....:  1.000    <---",
+        " NEW PWHT................:  YES      <---",
+        " NEW RADIOGRAPHY.........:  RT-1     <---",
+    };
+    ASSERT_GE(lines.size(), tail.size());
+    EXPECT_EQ(Lines(lines.end() - static_cast<long>(tail.size()), lines.end()), tail);
+    EXPECT_FLOAT_EQ(f.s.inp.TRPT(5), c.wall);
+    EXPECT_FLOAT_EQ(call.ODOUT, 60.0f + 2.0f * c.wall);
+    EXPECT_FLOAT_EQ(call.EFF, c.EFF);
+    return;
+  }
+
+  // The one block of a wall that cannot be worked out, nothing changed.
   EXPECT_EQ(f.ISEV, kIsevFatal);
-  EXPECT_EQ(f.report(), c.block);
   ASSERT_EQ(f.messages().size(), 1u);
   EXPECT_EQ(f.messages()[0].number, 15052);
   EXPECT_EQ(f.messages()[0].severity, kSeverityError);
-  EXPECT_EQ(f.messages()[0].text, c.message);
+  EXPECT_EQ(f.messages()[0].text, c.tail);
+  EXPECT_EQ(lines.front(), " " + kDashes);
+  EXPECT_EQ(lines.back(), "        ********** EXECUTION TERMINATED **********");
+  for (const std::string& line : lines) EXPECT_EQ(line.find("FATAL ERROR IN ROUTINE THICK"), std::string::npos);
   EXPECT_EQ(f.s.inp.TRPT(5), 7.0f);
-  EXPECT_EQ(f.s.inp.DINS(1), c.D);
+  EXPECT_EQ(f.s.inp.DINS(1), 60.0f);
   EXPECT_EQ(f.s.inp.RADC, "RT-3");
-  EXPECT_EQ(f.s.inp.CAC, 0.125f);
+  EXPECT_EQ(f.s.inp.PWHTC, "NONE");
+}
+
+std::string channelBeyondRange(const std::string& pressure, const std::string& stress, const std::string& range) {
+  return "Dorvane error: The design pressure of " + pressure +
+         " psi is beyond the range of the thin-wall formula for the channel wall (plate equation): it must be at "
+         "most 0.385 times the allowable stress times the joint efficiency, 0.385 x " +
+         stress + " psi x 1 = " + range + " psi. No wall thickness can be calculated.";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WallThickness, WallDesignImpossible,
+    WallThickness, NoWallAtTheGivenEfficiency,
     ::testing::Values(
-        // 17500 x 0.85 = 14875 < 0.6 x 30000.
-        ImpossibleCase{"PressureBeyondPlateStress",
-                       30000.0f,
-                       15000.0f,
-                       17500.0f,
-                       60.0f,
-                       {" ********* FATAL ERROR IN ROUTINE THICK **********",
-                        " NO WALL THICKNESS FROM THE PLATE EQUATION FOR THE CHANNEL",
-                        " ALLOWABLE STRESS TIMES JOINT EFFICIENCY TOO LOW FOR THE PRESSURE",
-                        " DESIGN PRESSURE (PSI)...: 0.3000E+05", " ALLOWABLE STRESS (PSI)..: 0.1750E+05",
-                        " JOINT EFFICIENCY........: 0.8500", " " + kStars49},
-                       "Dorvane error: Allowable stress times joint efficiency is too low for the design pressure; "
-                       "no wall thickness can be calculated. Pressure (psi):   30000.0  Stress (psi):   17500.0  "
-                       "Efficiency: 0.850  Component: CHANNEL"},
-        // A plate stress left at zero.
-        ImpossibleCase{"ZeroPlateStress",
-                       150.0f,
-                       15000.0f,
-                       0.0f,
-                       30.0f,
-                       {" ********* FATAL ERROR IN ROUTINE THICK **********",
-                        " NO WALL THICKNESS FROM THE PLATE EQUATION FOR THE CHANNEL",
-                        " ALLOWABLE STRESS TIMES JOINT EFFICIENCY TOO LOW FOR THE PRESSURE",
-                        " DESIGN PRESSURE (PSI)...:  150.0", " ALLOWABLE STRESS (PSI)..:  0.000",
-                        " JOINT EFFICIENCY........: 0.8500", " " + kStars49},
-                       "Dorvane error: Allowable stress times joint efficiency is too low for the design pressure; "
-                       "no wall thickness can be calculated. Pressure (psi):     150.0  Stress (psi):       0.0  "
-                       "Efficiency: 0.850  Component: CHANNEL"}),
+        // 1000 psi on 4800 psi plate: 4800 x 0.125 = 600 = 0.6 x 1000
+        // exactly, no wall at 0.125. With E = 1, 1000 x 30 / (4800 - 600) =
+        // 7.143 in, rolled as 7.25 in.
+        NoWallCase{"ZeroTermAtTheGivenEfficiency", 1000.0f, 4800.0f, 0.125f, 7.25f, " 7.143     7.250"},
+        NoWallCase{"NegativeTermAtTheGivenEfficiency", 1000.0f, 4800.0f, 0.1f, 7.25f, " 7.143     7.250"},
+        // As small an efficiency as a deck can give.
+        NoWallCase{"EfficiencyJustAboveZero", 1000.0f, 4800.0f, 1e-6f, 7.25f, " 7.143     7.250"},
+        // Just above the zero term the formula gives 1,250 in, which the
+        // thick-wall rule raises: the same wall on either side.
+        NoWallCase{"JustPositiveTermRaisedByItsWall", 1000.0f, 4800.0f, 0.13f, 7.25f, " 7.143     7.250"},
+        // 0.1 % within the end of the range at E = 1 (0.385 x 4800 = 1848
+        // psi), no wall at 0.2: 1846.152 x 30 / (4800 - 1107.69) = 15.00 in.
+        NoWallCase{"PointOnePercentWithinTheRangeAtFullEfficiency", 1846.152f, 4800.0f, 0.2f, 15.0f,
+                   " 15.00     15.00"},
+        // 17500 x 0.85 < 0.6 x 30000, and 30000 psi is beyond 0.385 x 17500
+        // even at E = 1.
+        NoWallCase{"PressureBeyondPlateStress", 30000.0f, 17500.0f, 0.85f,
+                   0.0f, channelBeyondRange("30000", "17500", "6737.5")},
+        NoWallCase{"PointOnePercentBeyondTheRangeAtFullEfficiency", 1849.848f, 4800.0f, 0.2f, 0.0f,
+                   channelBeyondRange("1849.848", "4800", "1848")},
+        // A stress of zero (which the deck checks refuse) leaves no range,
+        // with or without pressure, rather than a wall of 0 / 0.
+        NoWallCase{"ZeroPlateStress", 150.0f, 0.0f, 0.85f, 0.0f, channelBeyondRange("150", "0", "0")},
+        NoWallCase{"ZeroPlateStressWithoutPressure", 0.0f, 0.0f, 0.85f, 0.0f, channelBeyondRange("0", "0", "0")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- nozzle fit
