@@ -153,8 +153,8 @@ const std::string kChannelVacuum =
 // psi.
 std::string beyondRange(const std::string& pressure, const std::string& wall = "shell",
                         const std::string& equation = "plate") {
-  return "Dorvane error: The design pressure of " + pressure + " psi is beyond the range of the thin-wall formula for the " +
-         wall + " wall (" + equation +
+  return "Dorvane error: The design pressure of " + pressure +
+         " psi is beyond the range of the thin-wall formula for the " + wall + " wall (" + equation +
          " equation): it must be at most 0.385 times the allowable stress times the joint efficiency, 0.385 x 92 psi x "
          "1 = 35.42 psi. No wall thickness can be calculated.";
 }
