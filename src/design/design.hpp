@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "host/run_values.hpp"
 #include "host/state.hpp"
@@ -45,9 +46,11 @@ void FCHANN(State& s, RunValues& rv, int32_t& ISEV);
 // joint efficiency E and corrosion allowance CA. The straight flange is at
 // least SFMIN; the depth C10 is rounded to the nearest RINC, SLACK is the
 // rounding (may be negative) and C11 the straight flange plus SLACK. With
-// `debug` the design figures go to the report.
+// `debug` the design figures go to the report. A pressure beyond the range
+// of the thin-wall formula (0.385 S E) ends the run with message 15052
+// naming the head (`head`: "front bonnet", say), with C10, C11 and SLACK 0.
 void ELLIPS(HOSTIO& io, float D, float T, float P, float S, float E, float CA, float SFMIN, float RINC,
-            int32_t UC, float& C10, float& C11, float& SLACK, bool debug);
+            int32_t UC, float& C10, float& C11, float& SLACK, bool debug, std::string_view head, int32_t& ISEV);
 // Axial length of the 30-degree conical end of a vertical unit, from inside
 // diameter D down to the nozzle size on its axis, rounded to RINC.
 void VCONE(float D, float RINC, float nozzleSize, float& length, float& SLACK);

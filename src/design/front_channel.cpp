@@ -12,9 +12,11 @@
 // All lengths are in the run's units: inches, or millimetres when UC = 1.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "design/design.hpp"
+#include "design/wall_thickness.hpp"
 #include "host/file_io.hpp"
 #include "host/rounding.hpp"
 
@@ -200,10 +202,22 @@ TopNozzleLayout TOPNOZ(State& s, bool debug) {
 }  // namespace
 
 void ELLIPS(HOSTIO& io, float D, float T, float P, float S, float E, float CA, float SFMIN, float RINC,
-            int32_t UC, float& C10, float& C11, float& SLACK, bool debug) {
+            int32_t UC, float& C10, float& C11, float& SLACK, bool debug, std::string_view head, int32_t& ISEV) {
   // Required thickness of a 2:1 ellipsoidal head under internal pressure;
   // vacuum is sized like an internal pressure of its magnitude.
   P = std::fabs(P);
+  // The head is held to the range of the thin-wall formulas, as the walls
+  // are: beyond it (a stress typed in the wrong unit, an efficiency no joint
+  // has) the formula gives a head thicker than a fifth of its diameter, or
+  // none at all.
+  if (beyondThinWallRange(P, S, E)) {
+    C10 = 0.0f;
+    C11 = 0.0f;
+    SLACK = 0.0f;
+    reportBeyondThinWallRange(io, "2:1 ellipsoidal head of the " + std::string(head), "head", P, S, E);
+    raiseFatal(ISEV);
+    return;
+  }
   const float t = P * D / (2.0f * S * E - 0.2f * P) + CA;
   float Tb = 0.0f;
   RNDBT(std::max(T, t), Tb, UC);
@@ -247,7 +261,8 @@ void FCHANN(State& s, RunValues& rv, int32_t& ISEV) {
   if (d.TFRONT == "B") {
     float ignoredC11 = 0.0f;
     ELLIPS(s.io, in.DINS(1), in.TRPT(5), in.PDC, rv.SAPLC, rv.EFFC, in.CAC, k.SFMIN, k.RINC, UC, c.C(5),
-           ignoredC11, slack, m.DBGC);
+           ignoredC11, slack, m.DBGC, "front bonnet", ISEV);
+    if (ISEV > 4) return;
   } else if (m.VERT && d.LEFT == "N") {
     VCONE(in.DINS(1), k.RINC, in.ND(1), c.C(5), slack);
   } else if (m.VERT && d.LEFT == "R") {

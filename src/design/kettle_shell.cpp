@@ -225,7 +225,8 @@ void SHELL2(State& s, RunValues& rv, int32_t& ISEV) {
 
   float slack = 0.0f;
   ELLIPS(s.io, coverDiameter, in.TRPT(6), in.PDS, rv.SAPLS, rv.EFFS, in.CAS, k.K2, k.RINC, UC, c.C(10), c.C(11),
-         slack, m.DBGH);
+         slack, m.DBGH, "shell cover", ISEV);
+  if (ISEV > 4) return;
 
   float added = 0.0f;
   float removed = 0.0f;

@@ -245,7 +245,8 @@ void RCHANF(State& s, RunValues& rv, int32_t& ISEV) {
   float slack = 0.0f;
   if (d.TREAR == "M") {
     ELLIPS(s.io, in.DINS(1), in.TRPT(5), in.PDC, rv.SAPLC, rv.EFFC, in.CAC, k.SFMIN, k.RINC, UC, c.C(10), c.C(11),
-           slack, m.DBGC);
+           slack, m.DBGC, "rear bonnet", ISEV);
+    if (ISEV > 4) return;
   } else if (m.VERT && d.RIGHT == "N") {
     VCONE(in.DINS(1), k.RINC, in.ND(4), c.C(10), slack);
   } else if (m.VERT && d.RIGHT == "R") {
@@ -304,11 +305,12 @@ void RCHANR(State& s, RunValues& rv, int32_t& ISEV) {
   float slack = 0.0f;
   if (S) {
     ELLIPS(s.io, in.DINS(6), in.TRPT(7), in.PDS, rv.SAPLS, rv.EFFS, in.CAS, k.SFMIN, k.RINC, UC, c.C(10), c.C(11),
-           slack, m.DBGC);
+           slack, m.DBGC, "shell cover", ISEV);
   } else {
     ELLIPS(s.io, in.DINS(2), in.TRPT(6), in.PDS, rv.SAPLS, rv.EFFS, in.CAS, k.SFMIN, k.RINC, UC, c.C(10), c.C(11),
-           slack, m.DBGC);
+           slack, m.DBGC, "shell cover", ISEV);
   }
+  if (ISEV > 4) return;
   c.L(6) = c.C(10);
 
   if (floatingHead) {

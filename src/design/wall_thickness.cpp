@@ -67,17 +67,6 @@ constexpr float kPlateY = -0.6f;
 // Metric plate diameters that are not pipe sizes are taken up to 10 mm.
 constexpr float kMetricPlateDiameterStepMm = 10.0f;
 
-// The thin-wall formulas hold up to a pressure of 0.385 S E, where the wall
-// reaches about half the inside radius; beyond it the hoop stress is far
-// from uniform through the wall and the formulas give no safe thickness.
-constexpr double kThinWallRange = 0.385;
-
-// A stress or efficiency not above zero leaves no range at all.
-bool beyondThinWallRange(float P, float S, float E) {
-  const double range = kThinWallRange * static_cast<double>(S) * static_cast<double>(E);
-  return !(range > 0.0) || !(static_cast<double>(P) <= range * (1.0 + kBoundTolerance));
-}
-
 void findthErrorBlockOpen(HOSTIO& io) {
   static const fmt::Format kOpen("(1X,'********* FATAL ERROR IN ROUTINE FINDTH *********')");
   writeReport(io, kOpen);
@@ -128,20 +117,12 @@ void reportNoScheduleWall(HOSTIO& io, float tt) {
   postMessage(io, Msg::NoScheduleWall, kSeverityError, kMessage, {tt});
 }
 
-// The formula gives a wall, but outside the pressure range it holds for: a
-// stress typed in the wrong unit (with design pressures up to 625 psi it
-// takes S E below about 1,620 psi). Pressures and stresses are psi in both
-// unit systems.
-void reportBeyondThinWallRange(HOSTIO& io, const Text<8>& CNAME, bool pipe, float PD, float S, float E) {
+// The wall of one component beyond the thin-wall range.
+void reportWallBeyondThinWallRange(HOSTIO& io, const Text<8>& CNAME, bool pipe, float PD, float S, float E) {
   const char* component = CNAME == "CHANNEL " ? "channel" : CNAME == "BONNET  " ? "bonnet" : "shell";
-  const float range = static_cast<float>(kThinWallRange * S * E);
-  std::string text = "Dorvane error: The design pressure of " + fmt::valueText(PD) + " psi";
-  text.append(" is beyond the range of the thin-wall formula for the ").append(component);
-  text.append(pipe ? " wall (pipe equation)" : " wall (plate equation)");
-  text.append(": it must be at most 0.385 times the allowable stress times the joint efficiency, 0.385 x ");
-  text.append(fmt::valueText(S)).append(" psi x ").append(fmt::valueText(E));
-  text.append(" = ").append(fmt::valueText(range)).append(" psi. No wall thickness can be calculated.");
-  reportFatalText(io, Msg::WallDesignImpossible, text);
+  const std::string formula =
+      std::string(component) + (pipe ? " wall (pipe equation)" : " wall (plate equation)");
+  reportBeyondThinWallRange(io, formula, "wall", PD, S, E);
 }
 
 // What the component's report block shows besides the call's own cells.
@@ -253,6 +234,32 @@ void reportComponent(State& s, ThickCall& call, const ThicknessResult& r,
 }
 
 }  // namespace
+
+// The thin-wall formulas hold up to a pressure of 0.385 S E, where the wall
+// reaches about half the inside radius; beyond it the hoop stress is far
+// from uniform through the wall and the formulas give no safe thickness.
+constexpr double kThinWallRange = 0.385;
+
+bool beyondThinWallRange(float P, float S, float E) {
+  const double range = kThinWallRange * static_cast<double>(S) * static_cast<double>(E);
+  return !(range > 0.0) || !(static_cast<double>(P) <= range * (1.0 + kBoundTolerance));
+}
+
+// The formula gives a thickness, but outside the pressure range it holds
+// for: a stress typed in the wrong unit, or an efficiency no joint has (with
+// design pressures up to 625 psi it takes S E below about 1,620 psi).
+// Pressures and stresses are psi in both unit systems.
+void reportBeyondThinWallRange(HOSTIO& io, std::string_view formulaFor, std::string_view thickness, float PD,
+                               float S, float E) {
+  const float range = static_cast<float>(kThinWallRange * S * E);
+  std::string text = "Dorvane error: The design pressure of " + fmt::valueText(PD) + " psi";
+  text.append(" is beyond the range of the thin-wall formula for the ").append(formulaFor);
+  text.append(": it must be at most 0.385 times the allowable stress times the joint efficiency, 0.385 x ");
+  text.append(fmt::valueText(S)).append(" psi x ").append(fmt::valueText(E));
+  text.append(" = ").append(fmt::valueText(range)).append(" psi. No ").append(thickness);
+  text.append(" thickness can be calculated.");
+  reportFatalText(io, Msg::WallDesignImpossible, text);
+}
 
 const Text<8>& SCHNAM(int row) {
   if (row < 1 || row > kSchedules) throwIndexError(row, kSchedules);
@@ -375,7 +382,7 @@ void THICK(State& s, RunValues& rv, ThickCall& call, int32_t& ISEV) {
     const bool raised = r.E < 1.0f && beyondThinWallRange(PD, r.S, r.E);
     const float finalE = raised ? 1.0f : r.E;
     if (beyondThinWallRange(PD, r.S, finalE)) {
-      reportBeyondThinWallRange(s.io, call.name, r.pipe, PD, r.S, finalE);
+      reportWallBeyondThinWallRange(s.io, call.name, r.pipe, PD, r.S, finalE);
       raiseFatal(ISEV);
       return;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "host/fixed_text.hpp"
 #include "host/state.hpp"
@@ -28,5 +29,18 @@ float SCHTAB(int row, int column);
 // SCHED names the schedule; otherwise a fatal error (15025, 15026 or 15027)
 // is reported and ISEV set to 5, with TSTD 0 and SCHED blank.
 void FINDTH(HOSTIO& io, float TCALC, float& TSTD, float OD, int32_t UC, Text<8>& SCHED, int32_t& ISEV);
+
+// True when a design pressure P (psi, its magnitude) is beyond the range of
+// the thin-wall formulas for allowable stress S (psi) and joint efficiency
+// E: above 0.385 S E, or any pressure where S E is not above zero.
+bool beyondThinWallRange(float P, float S, float E);
+
+// Ends the run for a thickness whose formula (`formulaFor`: "shell wall
+// (plate equation)", say) is taken beyond the thin-wall range: the error
+// block and message 15052 naming the pressure, the limit and its figures,
+// and that no `thickness` ("wall", "head") can be calculated. ISEV is the
+// caller's to raise.
+void reportBeyondThinWallRange(HOSTIO& io, std::string_view formulaFor, std::string_view thickness, float PD,
+                               float S, float E);
 
 }  // namespace dorvane

@@ -172,9 +172,11 @@ void CALMAIN(State& s, int32_t& ISEV) {
     SHELL2(s, rv, ISEV);
     if (fatal(ISEV)) return;
     FCHANN(s, rv, ISEV);
+    if (fatal(ISEV)) return;
   } else {
     SHELL1(s, rv, ISEV);
     FCHANN(s, rv, ISEV);
+    if (fatal(ISEV)) return;
     if (m.RBC == 1) {
       RCHANR(s, rv, ISEV);
     } else {

@@ -49,7 +49,9 @@ TEST(ELLIPS, HeadDepth) {
     const float SFMIN = c.UC == 1 ? 50.8f : 2.0f;
     const float RINC = c.UC == 1 ? 1.5875f : 0.0625f;
     float C10 = 0.0f, C11 = 0.0f, SLACK = 0.0f;
-    ELLIPS(io, c.D, c.T, c.P, 17500.0f, 0.85f, c.CA, SFMIN, RINC, c.UC, C10, C11, SLACK, false);
+    int32_t ISEV = kIsevOk;
+    ELLIPS(io, c.D, c.T, c.P, 17500.0f, 0.85f, c.CA, SFMIN, RINC, c.UC, C10, C11, SLACK, false, "front bonnet", ISEV);
+    EXPECT_EQ(ISEV, kIsevOk);
     EXPECT_NEAR(C10, c.C10, kTol * 10.0f);
     EXPECT_NEAR(C11, c.C11, kTol * 10.0f);
     EXPECT_NEAR(SLACK, c.SLACK, kTol * 10.0f);
@@ -59,7 +61,9 @@ TEST(ELLIPS, HeadDepth) {
 TEST(ELLIPS, DebugBlock) {
   LayoutUnit u("BEM");
   float C10 = 0.0f, C11 = 0.0f, SLACK = 0.0f;
-  ELLIPS(u.s.io, 24.0f, 0.5f, 150.0f, 17500.0f, 0.85f, 0.125f, 2.0f, 0.0625f, 0, C10, C11, SLACK, true);
+  int32_t ISEV = kIsevOk;
+  ELLIPS(u.s.io, 24.0f, 0.5f, 150.0f, 17500.0f, 0.85f, 0.125f, 2.0f, 0.0625f, 0, C10, C11, SLACK, true, "front bonnet",
+         ISEV);
   const std::string stars = " " + std::string(79, '*');
   const std::vector<std::string> expected = {
       stars,
@@ -85,12 +89,48 @@ TEST(ELLIPS, DebugBlock) {
 TEST(ELLIPS, VacuumDebugShowsTheMagnitude) {
   LayoutUnit u("BEM");
   float C10 = 0.0f, C11 = 0.0f, SLACK = 0.0f;
-  ELLIPS(u.s.io, 24.0f, 0.5f, -14.7f, 17500.0f, 0.85f, 0.125f, 2.0f, 0.0625f, 0, C10, C11, SLACK, true);
+  int32_t ISEV = kIsevOk;
+  ELLIPS(u.s.io, 24.0f, 0.5f, -14.7f, 17500.0f, 0.85f, 0.125f, 2.0f, 0.0625f, 0, C10, C11, SLACK, true, "front bonnet",
+         ISEV);
   const std::vector<std::string> lines = u.report();
   ASSERT_EQ(lines.size(), 14u);
   EXPECT_EQ(lines[4], " Shell design pressure (P) ....  14.70");
   EXPECT_EQ(lines[10], " Calculated thickness (t) ..... 0.1369");
   EXPECT_EQ(C10, 8.5f);
+}
+
+// A head is held to the thin-wall range as the walls are: at 0.0052 the
+// formula would give 150 x 25 / (182 - 30) = 24.7 in of plate on a 25 in
+// bonnet. At the range, 0.385 x 17500 x 0.0223 = 150.25 psi, the head is
+// still worked out (1.3 in of plate, a fifth of the diameter as the range
+// allows).
+TEST(ELLIPS, APressureBeyondTheThinWallRangeEndsTheRun) {
+  {
+    LayoutUnit u("BEM");
+    float C10 = 1.0f, C11 = 1.0f, SLACK = 1.0f;
+    int32_t ISEV = kIsevOk;
+    ELLIPS(u.s.io, 25.0f, 0.5f, 150.0f, 17500.0f, 0.0052f, 0.125f, 2.0f, 0.0625f, 0, C10, C11, SLACK, false,
+           "rear bonnet", ISEV);
+    EXPECT_EQ(ISEV, kIsevFatal);
+    EXPECT_EQ(C10, 0.0f);
+    const auto& entries = u.host.unit.messageList().entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].number, 15052);
+    EXPECT_EQ(entries[0].text,
+              "Dorvane error: The design pressure of 150 psi is beyond the range of the thin-wall formula for the "
+              "2:1 ellipsoidal head of the rear bonnet: it must be at most 0.385 times the allowable stress times "
+              "the joint efficiency, 0.385 x 17500 psi x 0.0052 = 35.035 psi. No head thickness can be calculated.");
+    EXPECT_EQ(u.report().back(), "        ********** EXECUTION TERMINATED **********");
+  }
+  {
+    LayoutUnit u("BEM");
+    float C10 = 0.0f, C11 = 0.0f, SLACK = 0.0f;
+    int32_t ISEV = kIsevOk;
+    ELLIPS(u.s.io, 25.0f, 0.5f, 150.0f, 17500.0f, 0.0223f, 0.125f, 2.0f, 0.0625f, 0, C10, C11, SLACK, false,
+           "rear bonnet", ISEV);
+    EXPECT_EQ(ISEV, kIsevOk);
+    EXPECT_GT(C10, 25.0f / 4.0f);
+  }
 }
 
 TEST(VCONE, ConeAndReducerLengths) {
