@@ -47,8 +47,9 @@ void FCHANN(State& s, RunValues& rv, int32_t& ISEV);
 // least SFMIN; the depth C10 is rounded to the nearest RINC, SLACK is the
 // rounding (may be negative) and C11 the straight flange plus SLACK. With
 // `debug` the design figures go to the report. A pressure beyond the range
-// of the thin-wall formula (0.385 S E) ends the run with message 15052
-// naming the head (`head`: "front bonnet", say), with C10, C11 and SLACK 0.
+// of the head's thin-wall formula (0.665 S E) ends the run with message
+// 15052 naming the head (`head`: "front bonnet", say), with C10, C11 and
+// SLACK 0.
 void ELLIPS(HOSTIO& io, float D, float T, float P, float S, float E, float CA, float SFMIN, float RINC,
             int32_t UC, float& C10, float& C11, float& SLACK, bool debug, std::string_view head, int32_t& ISEV);
 // Axial length of the 30-degree conical end of a vertical unit, from inside

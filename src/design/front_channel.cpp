@@ -206,15 +206,16 @@ void ELLIPS(HOSTIO& io, float D, float T, float P, float S, float E, float CA, f
   // Required thickness of a 2:1 ellipsoidal head under internal pressure;
   // vacuum is sized like an internal pressure of its magnitude.
   P = std::fabs(P);
-  // The head is held to the range of the thin-wall formulas, as the walls
-  // are: beyond it (a stress typed in the wrong unit, an efficiency no joint
-  // has) the formula gives a head thicker than a fifth of its diameter, or
-  // none at all.
-  if (beyondThinWallRange(P, S, E)) {
+  // The head is held to the range of its thin-wall formula, as the walls
+  // are to theirs: beyond it (a stress typed in the wrong unit, an
+  // efficiency no joint has) the formula gives a head thicker than a third
+  // of its diameter, or none at all.
+  if (beyondThinWallRange(P, S, E, kEllipsoidalHead)) {
     C10 = 0.0f;
     C11 = 0.0f;
     SLACK = 0.0f;
-    reportBeyondThinWallRange(io, "2:1 ellipsoidal head of the " + std::string(head), "head", P, S, E);
+    reportBeyondThinWallRange(io, "2:1 ellipsoidal head of the " + std::string(head), "head", P, S, E,
+                              kEllipsoidalHead);
     raiseFatal(ISEV);
     return;
   }

@@ -235,26 +235,23 @@ void reportComponent(State& s, ThickCall& call, const ThicknessResult& r,
 
 }  // namespace
 
-// The thin-wall formulas hold up to a pressure of 0.385 S E, where the wall
-// reaches about half the inside radius; beyond it the hoop stress is far
-// from uniform through the wall and the formulas give no safe thickness.
-constexpr double kThinWallRange = 0.385;
-
-bool beyondThinWallRange(float P, float S, float E) {
-  const double range = kThinWallRange * static_cast<double>(S) * static_cast<double>(E);
+bool beyondThinWallRange(float P, float S, float E, ThinWallRange limit) {
+  const double range = limit.factor * static_cast<double>(S) * static_cast<double>(E);
   return !(range > 0.0) || !(static_cast<double>(P) <= range * (1.0 + kBoundTolerance));
 }
 
 // The formula gives a thickness, but outside the pressure range it holds
 // for: a stress typed in the wrong unit, or an efficiency no joint has (with
-// design pressures up to 625 psi it takes S E below about 1,620 psi).
+// design pressures up to 625 psi a wall takes S E below about 1,620 psi).
 // Pressures and stresses are psi in both unit systems.
 void reportBeyondThinWallRange(HOSTIO& io, std::string_view formulaFor, std::string_view thickness, float PD,
-                               float S, float E) {
-  const float range = static_cast<float>(kThinWallRange * S * E);
+                               float S, float E, ThinWallRange limit) {
+  const std::string factor = fmt::valueText(static_cast<float>(limit.factor));
+  const float range = static_cast<float>(limit.factor * S * E);
   std::string text = "Dorvane error: The design pressure of " + fmt::valueText(PD) + " psi";
   text.append(" is beyond the range of the thin-wall formula for the ").append(formulaFor);
-  text.append(": it must be at most 0.385 times the allowable stress times the joint efficiency, 0.385 x ");
+  text.append(": it must be at most ").append(factor);
+  text.append(" times the allowable stress times the joint efficiency, ").append(factor).append(" x ");
   text.append(fmt::valueText(S)).append(" psi x ").append(fmt::valueText(E));
   text.append(" = ").append(fmt::valueText(range)).append(" psi. No ").append(thickness);
   text.append(" thickness can be calculated.");

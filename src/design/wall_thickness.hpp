@@ -30,17 +30,31 @@ float SCHTAB(int row, int column);
 // is reported and ISEV set to 5, with TSTD 0 and SCHED blank.
 void FINDTH(HOSTIO& io, float TCALC, float& TSTD, float OD, int32_t UC, Text<8>& SCHED, int32_t& ISEV);
 
+// The range of a thin-wall formula, as a factor of the allowable stress
+// times the joint efficiency. Beyond it the stress is far from uniform
+// through the wall and the formula gives no safe thickness.
+struct ThinWallRange {
+  double factor;
+};
+// A cylinder's wall: up to 0.385 S E, where the wall reaches half the
+// inside radius.
+inline constexpr ThinWallRange kCylinderWall{0.385};
+// A 2:1 ellipsoidal head, whose formula is that of a spherical shell on the
+// head's diameter: up to 0.665 S E, where the head reaches about a third of
+// that diameter.
+inline constexpr ThinWallRange kEllipsoidalHead{0.665};
+
 // True when a design pressure P (psi, its magnitude) is beyond the range of
-// the thin-wall formulas for allowable stress S (psi) and joint efficiency
-// E: above 0.385 S E, or any pressure where S E is not above zero.
-bool beyondThinWallRange(float P, float S, float E);
+// a thin-wall formula for allowable stress S (psi) and joint efficiency E,
+// or any pressure where S E is not above zero.
+bool beyondThinWallRange(float P, float S, float E, ThinWallRange limit = kCylinderWall);
 
 // Ends the run for a thickness whose formula (`formulaFor`: "shell wall
-// (plate equation)", say) is taken beyond the thin-wall range: the error
-// block and message 15052 naming the pressure, the limit and its figures,
-// and that no `thickness` ("wall", "head") can be calculated. ISEV is the
-// caller's to raise.
+// (plate equation)", say) is taken beyond its range: the error block and
+// message 15052 naming the pressure, the limit and its figures, and that no
+// `thickness` ("wall", "head") can be calculated. ISEV is the caller's to
+// raise.
 void reportBeyondThinWallRange(HOSTIO& io, std::string_view formulaFor, std::string_view thickness, float PD,
-                               float S, float E);
+                               float S, float E, ThinWallRange limit = kCylinderWall);
 
 }  // namespace dorvane

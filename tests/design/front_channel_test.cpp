@@ -99,11 +99,11 @@ TEST(ELLIPS, VacuumDebugShowsTheMagnitude) {
   EXPECT_EQ(C10, 8.5f);
 }
 
-// A head is held to the thin-wall range as the walls are: at 0.0052 the
-// formula would give 150 x 25 / (182 - 30) = 24.7 in of plate on a 25 in
-// bonnet. At the range, 0.385 x 17500 x 0.0223 = 150.25 psi, the head is
-// still worked out (1.3 in of plate, a fifth of the diameter as the range
-// allows).
+// A head is held to the range of its thin-wall formula, 0.665 S E: at
+// 0.0052 the formula would give 150 x 25 / (182 - 30) = 24.7 in of plate on
+// a 25 in bonnet. At the range, 0.665 x 17500 x 0.0129 = 150.1 psi, the
+// head is still worked out: 150 x 25 / (451.5 - 30) + 0.125 = 9.02 in, a
+// 9.25 in plate, about a third of the diameter.
 TEST(ELLIPS, APressureBeyondTheThinWallRangeEndsTheRun) {
   {
     LayoutUnit u("BEM");
@@ -118,18 +118,19 @@ TEST(ELLIPS, APressureBeyondTheThinWallRangeEndsTheRun) {
     EXPECT_EQ(entries[0].number, 15052);
     EXPECT_EQ(entries[0].text,
               "Dorvane error: The design pressure of 150 psi is beyond the range of the thin-wall formula for the "
-              "2:1 ellipsoidal head of the rear bonnet: it must be at most 0.385 times the allowable stress times "
-              "the joint efficiency, 0.385 x 17500 psi x 0.0052 = 35.035 psi. No head thickness can be calculated.");
+              "2:1 ellipsoidal head of the rear bonnet: it must be at most 0.665 times the allowable stress times "
+              "the joint efficiency, 0.665 x 17500 psi x 0.0052 = 60.515 psi. No head thickness can be calculated.");
     EXPECT_EQ(u.report().back(), "        ********** EXECUTION TERMINATED **********");
   }
   {
     LayoutUnit u("BEM");
     float C10 = 0.0f, C11 = 0.0f, SLACK = 0.0f;
     int32_t ISEV = kIsevOk;
-    ELLIPS(u.s.io, 25.0f, 0.5f, 150.0f, 17500.0f, 0.0223f, 0.125f, 2.0f, 0.0625f, 0, C10, C11, SLACK, false,
+    ELLIPS(u.s.io, 25.0f, 0.5f, 150.0f, 17500.0f, 0.0129f, 0.125f, 2.0f, 0.0625f, 0, C10, C11, SLACK, false,
            "rear bonnet", ISEV);
     EXPECT_EQ(ISEV, kIsevOk);
-    EXPECT_GT(C10, 25.0f / 4.0f);
+    // 25/4 + 2 (straight flange) + the 9.25 in plate.
+    EXPECT_EQ(C10, 17.5f);
   }
 }
 

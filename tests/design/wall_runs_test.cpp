@@ -427,14 +427,15 @@ INSTANTIATE_TEST_SUITE_P(
 std::string headBeyondRange(const std::string& head, const std::string& figures) {
   return "Dorvane error: The design pressure of " + figures.substr(0, figures.find(' ')) +
          " psi is beyond the range of the thin-wall formula for the 2:1 ellipsoidal head of the " + head +
-         ": it must be at most 0.385 times the allowable stress times the joint efficiency, " +
+         ": it must be at most 0.665 times the allowable stress times the joint efficiency, " +
          figures.substr(figures.find(' ') + 1) + ". No head thickness can be calculated.";
 }
 
 // The 2:1 ellipsoidal heads take the given efficiency, which no thick wall
-// raises, and are held to the same range as the walls: a head beyond it
-// would be thicker than a fifth of its diameter (at 0.0052 the front bonnet
-// of a 25 in channel would take 24.7 in of plate), and ends the run.
+// raises, and are held to the range of their own formula, 0.665 S E: a head
+// beyond it would be thicker than a third of its diameter (at 0.0052 the
+// front bonnet of a 25 in channel would take 24.7 in of plate), and ends the
+// run.
 INSTANTIATE_TEST_SUITE_P(
     HeadsBeyondTheThinWallRange, WallRunTable,
     ::testing::Values(
@@ -442,14 +443,14 @@ INSTANTIATE_TEST_SUITE_P(
         // floating head's shell cover on 420 psi plate at 0.2 is not.
         WallRun{"Inch420PsiShellCoverAt02", "aes-inch", "in", "25",
                 {"206,0.2,0.2,3,3,0,0", "229,17500,15000,15000,17500,420"}, true, 15052,
-                headBeyondRange("shell cover", "150 0.385 x 420 psi x 0.2 = 32.34 psi")},
+                headBeyondRange("shell cover", "150 0.665 x 420 psi x 0.2 = 55.86 psi")},
         // A channel at 0.0052: 17500 x 0.0052 - 0.6 x 150 = 1 psi gives a
         // wall of over 1,800 in, worked out again at E = 1; the bonnets keep
         // the 0.0052.
         WallRun{"InchFrontBonnetAt00052", "aes-inch", "in", "25", bem25({"206,0.85,0.0052,3,3,0,0"}), true, 15052,
-                headBeyondRange("front bonnet", "150 0.385 x 17500 psi x 0.0052 = 35.035 psi")},
+                headBeyondRange("front bonnet", "150 0.665 x 17500 psi x 0.0052 = 60.515 psi")},
         WallRun{"MetricFrontBonnetAt00052", "bem-metric", "mm", "610", {"206,0.85,0.0052,3,3,0,0"}, true, 15052,
-                headBeyondRange("front bonnet", "170.68 0.385 x 17500 psi x 0.0052 = 35.035 psi")}),
+                headBeyondRange("front bonnet", "170.68 0.665 x 17500 psi x 0.0052 = 60.515 psi")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
