@@ -115,11 +115,12 @@ std::optional<std::string> parsePreset(const std::string& text, Preset& out) {
   const auto colon = left.find(':');
   const std::string_view keyText = left.substr(0, colon);
 
-  std::size_t end = 0;
+  // A key is a whole number; a negative one, as one too large for an int,
+  // is a number that names no key.
+  std::size_t end = !keyText.empty() && keyText.front() == '-' ? 1 : 0;
   if (!digits(keyText, end) || end != keyText.size()) {
     return preset + "key " + inQuotes(keyText) + " is not a number";
   }
-  // A number too large for an int is no key either.
   int key = 0;
   const bool inRange = std::from_chars(keyText.data(), keyText.data() + keyText.size(), key).ec == std::errc();
   out.known = nullptr;

@@ -395,6 +395,10 @@ TEST_F(ToolTest, RefusesPresetsTheCalculationWouldMisread) {
       {"11550=-1", "whole number of supports from 0 to 100"},
       {"11550=101", "whole number of supports from 0 to 100"},
       {"999=1", "not one the calculation reads"},
+      {"-1=1", "key -1 is not one the calculation reads"},
+      {"-2529=90", "key -2529 is not one the calculation reads"},
+      {"-=1", "key '-' is not a number"},
+      {"+2529=90", "key '+2529' is not a number"},
       {" 2529=90", "key ' 2529' is not a number"},
       {"abc=1", "key 'abc' is not a number"},
   };
