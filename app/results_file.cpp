@@ -1,18 +1,25 @@
 #include "results_file.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <mutex>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <dirent.h>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <link.h>
 #include <linux/capability.h>
 #include <pthread.h>
 #include <signal.h>
@@ -21,6 +28,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "automation/automation.hpp"
 #include "design/process_words.hpp"
 #include "shown_text.hpp"
 
@@ -169,6 +177,108 @@ std::optional<std::string> entryThatIs(int folder, const struct stat& file) {
 }
 
 // ---------------------------------------------------------------------------
+// The files the tool runs on.
+
+// A file the results must not replace, and how a refusal names it.
+struct KeptFile {
+  struct stat file;
+  std::string refusal;
+};
+
+// Adds the file at `path`, with every link followed, unless it is there
+// already; a path that leads to no file adds nothing.
+void keep(std::vector<KeptFile>& kept, const std::string& path, std::string refusal) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return;
+  for (const auto& k : kept) {
+    if (sameFile(k.file, st)) return;
+  }
+  kept.push_back({st, std::move(refusal)});
+}
+
+// The path the running program was started from, with every link resolved.
+std::string programPath() {
+  std::vector<char> path(PATH_MAX);
+  const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
+  if (n <= 0 || static_cast<std::size_t>(n) == path.size()) return {};
+  return std::string(path.data(), static_cast<std::size_t>(n));
+}
+
+// The calculation library as installed beside a folder's automation
+// library: libdorvane.so and its versioned names, whichever are there, each
+// followed through its links. A refusal names the first in name order, the
+// name a host links with when it is there.
+void keepCalculationLibraries(std::vector<KeptFile>& kept, const std::string& folder) {
+  DIR* entries = ::opendir(folder.c_str());
+  if (entries == nullptr) return;
+  constexpr std::string_view kLibrary = "libdorvane.so";
+  std::vector<std::string> names;
+  while (const dirent* entry = ::readdir(entries)) {
+    const std::string_view name = entry->d_name;
+    if (name == kLibrary || (name.starts_with(kLibrary) && name[kLibrary.size()] == '.')) names.emplace_back(name);
+  }
+  ::closedir(entries);
+  std::sort(names.begin(), names.end());
+  for (const auto& name : names) {
+    const std::string path = folder + "/" + name;
+    keep(kept, path, "it is the calculation library " + inQuotes(path) + ", which hosts load");
+  }
+}
+
+// Everything the tool runs on, compared by device and inode, so that no
+// name or link leads the results over it: the program itself; the
+// calculation library installed beside the automation library the tool has
+// loaded (the tool carries the calculation in itself, but every host loads
+// that library); every object the dynamic loader has loaded; and every
+// other file the process has mapped.
+std::vector<KeptFile> filesTheToolRunsOn() {
+  std::vector<KeptFile> kept;
+  if (const std::string program = programPath(); !program.empty()) {
+    keep(kept, program, "it is the tool's own program " + inQuotes(program));
+  }
+
+  // The object that holds the automation code, wherever it was loaded
+  // from; the folder it names, and the folder it lies in after its links.
+  Dl_info automation{};
+  const auto automationCode = static_cast<std::u16string (*)(std::string_view)>(&automation::toWide);
+  if (::dladdr(reinterpret_cast<const void*>(automationCode), &automation) != 0 && automation.dli_fname != nullptr &&
+      *automation.dli_fname != '\0') {
+    const std::string named = automation.dli_fname;
+    const auto slash = named.rfind('/');
+    keepCalculationLibraries(kept, slash == std::string::npos ? "." : slash == 0 ? "/" : named.substr(0, slash));
+    if (char* resolved = ::realpath(named.c_str(), nullptr)) {
+      const std::string path = resolved;
+      std::free(resolved);
+      keepCalculationLibraries(kept, path.substr(0, std::max<std::size_t>(path.rfind('/'), 1)));
+    }
+  }
+
+  std::vector<std::string> loaded;
+  ::dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void* names) {
+        if (info->dlpi_name != nullptr && *info->dlpi_name != '\0') {
+          static_cast<std::vector<std::string>*>(names)->push_back(info->dlpi_name);
+        }
+        return 0;
+      },
+      &loaded);
+  // The mapped files: the path after address, permissions, offset, device
+  // and inode; inode 0 is no file, and a file deleted since is not there.
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    std::istringstream fields(line);
+    std::string skipped;
+    unsigned long inode = 0;
+    fields >> skipped >> skipped >> skipped >> skipped >> inode >> std::ws;
+    std::string path;
+    std::getline(fields, path);
+    if (inode != 0 && path.starts_with('/') && !path.ends_with(" (deleted)")) loaded.push_back(path);
+  }
+  for (const auto& path : loaded) keep(kept, path, "it is " + inQuotes(path) + ", which the tool has loaded");
+  return kept;
+}
+
+// ---------------------------------------------------------------------------
 // The write, and the signals that may end it.
 
 bool writeAll(int fd, std::string_view text) {
@@ -312,6 +422,12 @@ class RemovedOnSignal {
 
 }  // namespace
 
+const char* refusedFileType(mode_t mode) {
+  if (S_ISBLK(mode)) return "it is a block device";
+  if (S_ISSOCK(mode)) return "it is a socket";
+  return nullptr;
+}
+
 ResultsFile::~ResultsFile() {
   if (folder_ >= 0) ::close(folder_);
   if (device_ >= 0) ::close(device_);
@@ -354,11 +470,12 @@ std::optional<std::string> ResultsFile::check(const std::string& given, const Ru
     }
   }
 
-  // A device or pipe is written in place and replaces nothing. A device is
-  // opened now, so that one that cannot be (a terminal the tool does not
-  // have, a socket) is refused before the run; a pipe would wait here for
-  // its reader, so it is only checked now and opened for the write.
+  // A character device or pipe is written in place and replaces nothing.
+  // A device is opened now, so that one that cannot be (a terminal the tool
+  // does not have) is refused before the run; a pipe would wait here for its
+  // reader, so it is only checked now and opened for the write.
   if (existed && !S_ISREG(st.st_mode)) {
+    if (const char* refused = refusedFileType(st.st_mode)) return refuse(refused);
     if (S_ISFIFO(st.st_mode)) {
       kind_ = Kind::Pipe;
       if (::access(given.c_str(), W_OK) != 0) return fail(errno);
@@ -412,6 +529,11 @@ std::optional<std::string> ResultsFile::check(const std::string& given, const Ru
       }
     }
     if (sameFile(databaseStat, folder)) return refuse("it is in the flange database folder " + inQuotes(databasePath));
+  }
+  if (target.exists) {
+    for (const auto& kept : filesTheToolRunsOn()) {
+      if (sameFile(kept.file, target.file)) return refuse(kept.refusal);
+    }
   }
 
   if (target.exists) {

@@ -17,11 +17,18 @@
 
 namespace dorvane::cli {
 
-// The files a run reads, which its results must never replace.
+// The files a run reads, which its results must never replace (nor the
+// files the tool runs on: its program and the libraries it has loaded).
 struct RunInputs {
   std::string deck;
   std::string flangeDatabase;  // the folder of the flange database files
 };
+
+// Why a results target of the file type `mode` (st_mode, links followed) is
+// refused whatever its name, or null when its type may take results: a
+// block device holds a disk or a file system, which the results would
+// overwrite in place; a socket cannot be opened as a file.
+const char* refusedFileType(mode_t mode);
 
 // Called with a name of the temporary file once the whole results are in
 // it, just before it is renamed over the results file.

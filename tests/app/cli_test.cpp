@@ -6,7 +6,10 @@
 #include <string.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,8 +27,9 @@
 #include <thread>
 #include <vector>
 
-#include "tool_files.hpp"
 #include "cli_run.hpp"
+#include "results_file.hpp"
+#include "tool_files.hpp"
 
 namespace dorvane {
 namespace {
@@ -137,6 +141,24 @@ TEST(Cli, CarriageReturnsAreDropped) {
   std::filesystem::remove(path);
 }
 
+// A block device or a socket is refused by its type alone, whatever path
+// names it; a character device (/dev/null, a terminal) and a named pipe
+// are written in place, and a regular file replaced.
+TEST(Cli, ResultsTargetsRefusedByTheirType) {
+  struct Case {
+    mode_t type;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {S_IFBLK, "it is a block device"}, {S_IFSOCK, "it is a socket"}, {S_IFCHR, nullptr},
+      {S_IFIFO, nullptr},                {S_IFREG, nullptr},
+  };
+  for (const auto& c : cases) {
+    const char* refusal = cli::refusedFileType(c.type | 0644);
+    EXPECT_STREQ(refusal, c.refusal) << std::oct << c.type;
+  }
+}
+
 void noticeSignal(int) {}
 
 // While the results are written, SIGINT, SIGTERM and SIGHUP have the tool's
@@ -199,6 +221,8 @@ struct ToolOptions {
   std::string workingDir = {};        // empty: this process's; reached a name at a time
   bool newSession = false;            // a session of its own, without a controlling terminal
   uid_t user = 0;                     // 0: this process's; else run as that user and group
+  std::string program = {};           // empty: the built tool; else this one, from the working folder
+  std::string libraryPath = {};       // LD_LIBRARY_PATH, when given
 };
 
 // The tool run as another user could not reach its program, deck or data.
@@ -278,7 +302,7 @@ class ToolTest : public ::testing::Test {
   ToolRun run(const std::vector<std::string>& args, const ToolOptions& options = {}) {
     const std::string outPath = options.stdoutPath.empty() ? (dir / ".stdout").string() : options.stdoutPath;
     const std::string errPath = options.stderrPath.empty() ? (dir / ".stderr").string() : options.stderrPath;
-    std::vector<std::string> all = {DORVANE_CLI};
+    std::vector<std::string> all = {options.program.empty() ? std::string(DORVANE_CLI) : options.program};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
@@ -304,6 +328,9 @@ class ToolTest : public ::testing::Test {
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
       if (options.newSession && ::setsid() < 0) ::_exit(126);
       if (!options.workingDir.empty() && !changeDirectory(options.workingDir)) ::_exit(126);
+      if (!options.libraryPath.empty() && ::setenv("LD_LIBRARY_PATH", options.libraryPath.c_str(), 1) != 0) {
+        ::_exit(126);
+      }
       if (options.user != 0) {
         if (::setgroups(0, nullptr) != 0 || ::setgid(options.user) != 0 || ::setuid(options.user) != 0 ||
             ::access(argv[0], X_OK) != 0 || ::access(kExample.c_str(), R_OK) != 0 ||
@@ -648,7 +675,8 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
     std::string what;
     std::function<std::vector<std::string>(const fs::path& folder)> setUp;  // makes the files, gives the arguments
     int exitCode;
-    std::string says;                // the whole message ("dorvane: ..."), or a part; empty: none
+    std::string says;                // the whole message ("dorvane: ..."), or a part; empty: none;
+                                     // {folder} stands for the case's folder, links resolved
     std::vector<std::string> after;  // the folder's entries after the run
     Check check = nullptr;
     int signal = 0;                  // raised in the middle of the results write; ends the tool
@@ -751,6 +779,73 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
     return args;
   };
   const auto asRoot = [] { return ::geteuid() == 0; };
+
+  // A copy of the tool in bin/, run from there with the automation library
+  // copied beside it (LD_LIBRARY_PATH=bin) and a calculation library there
+  // under its versioned names, as installed; `link` (if any) is made a link
+  // to `to`, and the results go to `results`.
+  const fs::path build = fs::path(DORVANE_CLI).parent_path();
+  const std::string calculation = "the calculation library\n";
+  const auto withCopiedTool = [&build, &calculation](std::string results, std::string link = "",
+                                                     std::string to = "") {
+    return [=](const fs::path& folder) {
+      fs::create_directory(folder / "bin");
+      fs::copy_file(DORVANE_CLI, folder / "bin/dorvane");
+      for (const auto& file : fs::directory_iterator(build)) {
+        if (file.path().filename().string().starts_with("libdorvane_automation.so")) {
+          fs::copy(file.path(), folder / "bin", fs::copy_options::copy_symlinks);
+        }
+      }
+      std::ofstream(folder / "bin/libdorvane.so.1.0") << calculation;
+      fs::create_symlink("libdorvane.so.1.0", folder / "bin/libdorvane.so.1");
+      fs::create_symlink("libdorvane.so.1", folder / "bin/libdorvane.so");
+      if (!link.empty()) fs::create_symlink(to, folder / link);
+      return std::vector<std::string>{kExample, "--app-dir", std::string(DORVANE_SOURCE_DIR) + "/data", "--results",
+                                      results};
+    };
+  };
+  const ToolOptions copiedTool = {.program = "bin/dorvane", .libraryPath = "bin"};
+  // The folder after the copies: `link` beside bin/, if any.
+  const auto copiedToolTree = [&build](std::string link = "") {
+    std::vector<std::string> names = {"bin", "bin/dorvane", "bin/libdorvane.so", "bin/libdorvane.so.1",
+                                      "bin/libdorvane.so.1.0"};
+    for (const auto& file : fs::directory_iterator(build)) {
+      const std::string name = file.path().filename().string();
+      if (name.starts_with("libdorvane_automation.so")) names.push_back("bin/" + name);
+    }
+    if (!link.empty()) names.push_back(link);
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const Check copiedToolKept = [&calculation](const fs::path& folder) {
+    EXPECT_EQ(fs::file_size(folder / "bin/dorvane"), fs::file_size(DORVANE_CLI));
+    EXPECT_EQ(slurp(folder / "bin/libdorvane.so"), calculation);
+  };
+
+  // A block device node that leads to no device (major 0 has no block
+  // driver), so that nothing could be written even through a fault;
+  // making it takes the right to make device nodes.
+  const auto blockDevice = [](const fs::path& folder) {
+    EXPECT_EQ(::mknod((folder / "disk").c_str(), S_IFBLK | 0600, makedev(0, 0)), 0);
+    return std::vector<std::string>{kExample, "--results", "disk"};
+  };
+  const auto canMakeBlockDevice = [this] {
+    const fs::path probe = dir / "block-probe";
+    const bool can = ::mknod(probe.c_str(), S_IFBLK | 0600, makedev(0, 0)) == 0;
+    fs::remove(probe);
+    return can;
+  };
+  const auto socketFile = [](const fs::path& folder) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = (folder / "s.sock").string();
+    EXPECT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+    return std::vector<std::string>{kExample, "--results", "s.sock"};
+  };
   const auto canMarkImmutable = [this] {
     const fs::path probe = dir / "immutable-probe";
     std::ofstream(probe) << "x";
@@ -877,12 +972,54 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
          markImmutable(folder / "r.json", false);
        },
        .runnable = canMarkImmutable},
+      {.what = "a block device",
+       .setUp = blockDevice,
+       .exitCode = 2,
+       .says = "dorvane: cannot write results to disk: it is a block device; nothing was run\n",
+       .after = {"disk"},
+       .runnable = canMakeBlockDevice},
+      {"a socket", socketFile, 2, "dorvane: cannot write results to s.sock: it is a socket; nothing was run\n",
+       {"s.sock"}},
       {.what = "a terminal the tool does not have",
        .setUp = args({kExample, "--results", "/dev/tty"}),
        .exitCode = 2,
        .says = "dorvane: cannot write results to /dev/tty: No such device or address\n",
        .after = {},
        .options = {.newSession = true}},
+
+      // The tool's program and the libraries it runs on, by any path or
+      // link: refused as the files the run reads are, and kept.
+      {.what = "the tool's own program",
+       .setUp = withCopiedTool("bin/dorvane"),
+       .exitCode = 2,
+       .says = "dorvane: cannot write results to bin/dorvane: it is the tool's own program '{folder}/bin/dorvane'; "
+               "nothing was run\n",
+       .after = copiedToolTree(),
+       .check = copiedToolKept,
+       .options = copiedTool},
+      {.what = "a link to the tool's own program",
+       .setUp = withCopiedTool("tool", "tool", "bin/dorvane"),
+       .exitCode = 2,
+       .says = "dorvane: cannot write results to tool: it is the tool's own program '{folder}/bin/dorvane'; nothing "
+               "was run\n",
+       .after = copiedToolTree("tool"),
+       .check = copiedToolKept,
+       .options = copiedTool},
+      {.what = "a link to the automation library it has loaded",
+       .setUp = withCopiedTool("automation", "automation", "bin/libdorvane_automation.so"),
+       .exitCode = 2,
+       .says = "cannot write results to automation: it is 'bin/libdorvane_automation.so",  // any version after
+       .after = copiedToolTree("automation"),
+       .check = copiedToolKept,
+       .options = copiedTool},
+      {.what = "the calculation library beside the automation library, by its versioned name",
+       .setUp = withCopiedTool("bin/libdorvane.so.1.0"),
+       .exitCode = 2,
+       .says = "dorvane: cannot write results to bin/libdorvane.so.1.0: it is the calculation library "
+               "'bin/libdorvane.so', which hosts load; nothing was run\n",
+       .after = copiedToolTree(),
+       .check = copiedToolKept,
+       .options = copiedTool},
 
       // A working folder deeper than an absolute path can reach.
       {.what = "a working folder deeper than PATH_MAX",
@@ -955,13 +1092,17 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
     if (c.exitCode == cli::kExitUsage) {
       EXPECT_EQ(r.out, "");  // refused before the run
     }
-    if (c.says.empty()) {
+    std::string says = c.says;
+    if (const auto at = says.find("{folder}"); at != std::string::npos) {
+      says.replace(at, 8, fs::canonical(folder).string());
+    }
+    if (says.empty()) {
       EXPECT_EQ(r.err, "");
     } else {
       EXPECT_EQ(r.err.rfind("dorvane: ", 0), 0u) << r.err;
-      EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-      if (c.says.rfind("dorvane: ", 0) == 0) {
-        EXPECT_EQ(r.err, c.says);
+      EXPECT_NE(r.err.find(says), std::string::npos) << r.err;
+      if (says.rfind("dorvane: ", 0) == 0) {
+        EXPECT_EQ(r.err, says);
       }
       EXPECT_EQ(r.err.back(), '\n');
       EXPECT_TRUE(std::none_of(r.err.begin(), r.err.end() - 1, [](unsigned char b) { return b < 32 || b == 127; }))
