@@ -22,6 +22,7 @@
 
 #include "host/command_line.hpp"
 #include "host/entry.hpp"
+#include "host/fixed_text.hpp"
 #include "input/girth_flanges.hpp"
 #include "memhost/memhost.hpp"
 #include "results_file.hpp"
@@ -308,12 +309,75 @@ std::string flangeDatabaseFolderOf(const std::string& appDir) {
   return std::string(folder.trimmed());
 }
 
+// A data folder as the calculation takes it. The calculation drops the
+// blanks at the end of a host folder's path, cuts the path to a length of
+// its own and drops one final "/" or "\", so a path it takes otherwise than
+// given sends it to another folder: the one the cut path or the path
+// without its blanks names (a "data-10" cut to "data-1", "data   " read as
+// "data").
+struct TakenDataFolder {
+  enum class Fault { None, TooLong, EndsInBlanks, EndsInBackslash };
+  std::string database;  // the folder of the flange database, by the calculation's rule
+  Fault fault = Fault::None;
+};
+
+TakenDataFolder asTheCalculationTakes(const std::string& folder) {
+  using Fault = TakenDataFolder::Fault;
+  TakenDataFolder taken{flangeDatabaseFolderOf(folder)};
+  const bool endsInSlash = !folder.empty() && folder.back() == '/';
+  if (taken.database == folder + "/Trov/" || (endsInSlash && taken.database == folder + "Trov/")) return taken;
+  const std::string_view given = trimRight(folder);
+  if (given.size() != folder.size()) {
+    taken.fault = Fault::EndsInBlanks;
+    return taken;
+  }
+  // What the calculation kept of the path: all of it, but for a final
+  // separator, unless it cut the path.
+  const std::size_t kept = taken.database.size() - std::string_view("/Trov/").size();
+  const bool endsInSeparator = endsInSlash || (!folder.empty() && folder.back() == '\\');
+  taken.fault = kept < folder.size() - (endsInSeparator ? 1 : 0) ? Fault::TooLong : Fault::EndsInBackslash;
+  return taken;
+}
+
+// A data folder given with --app-dir, checked before the run: it must be a
+// folder by the very path given, one the calculation takes as given. Gives
+// the folder of its flange database, or the one-line reason of a refusal.
+std::optional<std::string> givenDataFolder(const std::string& folder, std::string& error) {
+  using Fault = TakenDataFolder::Fault;
+  const std::string cannot = "cannot use the data folder " + inQuotes(folder) + ": ";
+  struct stat st {};
+  const int missing = ::stat(folder.c_str(), &st) != 0 ? errno : !S_ISDIR(st.st_mode) ? ENOTDIR : 0;
+  if (missing != 0) {
+    error = cannot + std::strerror(missing);
+    return std::nullopt;
+  }
+  const TakenDataFolder taken = asTheCalculationTakes(folder);
+  switch (taken.fault) {
+    case Fault::None:
+      return taken.database;
+    case Fault::TooLong:
+      error = cannot + "its path is longer than the calculation takes (it would read " + inQuotes(taken.database) +
+              "); give it by a shorter one";
+      break;
+    case Fault::EndsInBlanks:
+      error = cannot + "the calculation drops the blanks at the end of its path (it would read " +
+              inQuotes(taken.database) + ")";
+      break;
+    case Fault::EndsInBackslash:
+      error = cannot + "the calculation drops a final backslash from its path (it would read " +
+              inQuotes(taken.database) + ")";
+      break;
+  }
+  return std::nullopt;
+}
+
 // The data folder the tool takes without --app-dir: the one installed with
 // it, found from the program's own folder, so that an installed tool runs
 // wherever its prefix is moved. A program run from its build tree takes the
 // source tree's data folder instead. Gives the folder, or the one-line
-// reason why there is none.
-std::optional<std::string> defaultDataFolder(std::string& error) {
+// reason why there is none; `database` is the folder of its flange
+// database.
+std::optional<std::string> defaultDataFolder(std::string& database, std::string& error) {
   const auto program = programFolder();
   if (!program) {
     error = "cannot tell where the tool lies (/proc/self/exe), so its data folder is unknown; give the folder "
@@ -326,18 +390,19 @@ std::optional<std::string> defaultDataFolder(std::string& error) {
 #endif
   // The calculation takes a host folder's path up to a length of its own
   // and would look for the database under a shortened one.
-  const std::string database = flangeDatabaseFolderOf(folder);
-  if (database != folder + "/Trov/") {
+  const TakenDataFolder taken = asTheCalculationTakes(folder);
+  if (taken.fault != TakenDataFolder::Fault::None) {
     error = "the data folder " + inQuotes(folder) +
             " has a longer path than the calculation takes; give it by a shorter one with --app-dir DIR";
     return std::nullopt;
   }
   std::error_code ec;
-  if (!std::filesystem::is_directory(database, ec)) {
-    error = "no data folder: looked for the flange database in " + inQuotes(database) +
+  if (!std::filesystem::is_directory(taken.database, ec)) {
+    error = "no data folder: looked for the flange database in " + inQuotes(taken.database) +
             "; give the folder that holds Trov/ with --app-dir DIR";
     return std::nullopt;
   }
+  database = taken.database;
   return folder;
 }
 
@@ -410,21 +475,29 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
     }
   }
 
+  // The data folder, given or installed, is checked before the run the same
+  // way; the folder of its flange database is the one the calculation forms.
   std::string error;
+  std::string database;
   if (appDirOption->count() == 0) {
-    const auto folder = defaultDataFolder(error);
+    const auto folder = defaultDataFolder(database, error);
     if (!folder) {
       err << "dorvane: " << error << "\n";
       return kExitUsage;
     }
     appDir = *folder;
+  } else if (const auto given = givenDataFolder(appDir, error)) {
+    database = *given;
+  } else {
+    err << "dorvane: " << error << "\n";
+    return kExitUsage;
   }
 
   ResultsFile results;
   const bool wantResults = resultsOption->count() > 0;
   const bool resultsToStandardOutput = wantResults && resultsPath == "-";
   if (wantResults && !resultsToStandardOutput) {
-    if (auto refused = results.check(resultsPath, {deckPath, flangeDatabaseFolderOf(appDir)})) {
+    if (auto refused = results.check(resultsPath, {deckPath, database})) {
       err << "dorvane: " << *refused << "\n";
       return kExitUsage;
     }

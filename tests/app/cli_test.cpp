@@ -30,6 +30,7 @@
 #include "cli_run.hpp"
 #include "results_file.hpp"
 #include "tool_files.hpp"
+#include "whole_run.hpp"
 
 namespace dorvane {
 namespace {
@@ -102,6 +103,8 @@ TEST(Cli, BadDecksAndFoldersStopWithTheirMessages) {
   const auto dir = std::filesystem::temp_directory_path();
   const auto empty = dir / "dorvane_empty.deck";
   const auto binary = dir / "dorvane_binary.deck";
+  const auto noDatabase = dir / "dorvane_no_database";  // a data folder without Trov/
+  std::filesystem::create_directory(noDatabase);
   {
     std::ofstream(empty, std::ios::binary);
     std::ofstream b(binary, std::ios::binary);
@@ -114,7 +117,7 @@ TEST(Cli, BadDecksAndFoldersStopWithTheirMessages) {
   const Case cases[] = {
       {{empty.string()}, "ERROR 15003: "},
       {{binary.string()}, "ERROR 150"},
-      {{kExample, "--app-dir", (dir / "dorvane_no_such_folder").string()}, "ERROR 15015: "},
+      {{kExample, "--app-dir", noDatabase.string()}, "ERROR 15015: "},
   };
   for (const auto& c : cases) {
     auto r = runCli(c.args);
@@ -123,6 +126,7 @@ TEST(Cli, BadDecksAndFoldersStopWithTheirMessages) {
   }
   std::filesystem::remove(empty);
   std::filesystem::remove(binary);
+  std::filesystem::remove(noDatabase);
 }
 
 TEST(Cli, CarriageReturnsAreDropped) {
@@ -445,6 +449,80 @@ TEST_F(ToolTest, AcceptsPlainPresetsWithTheirOwnQualifier) {
     const auto r = run({kExample, "--property", preset});
     EXPECT_EQ(r.exitCode, cli::kExitFinished) << preset << ": " << r.err;
     EXPECT_GT(r.out.size(), 1000u) << preset;
+  }
+}
+
+// A data folder given with --app-dir is checked before the run as the
+// installed one is: it must be a folder by the very path given, and one the
+// calculation takes as given. The calculation takes a folder's path up to
+// 260 characters and drops the blanks at its end, so it would read the
+// database of another folder: a "data-10" cut to its "data-1" lookalike
+// beside it, "data   " read as "data".
+TEST_F(ToolTest, DataFolderIsUsedExactlyAsGiven) {
+  const fs::path source = fs::path(DORVANE_SOURCE_DIR) / "data";
+  const auto withDatabase = [&source](const fs::path& folder) {
+    fs::create_directories(folder);
+    fs::copy(source / "Trov", folder / "Trov", fs::copy_options::recursive);
+  };
+  withDatabase(dir / "data");
+  withDatabase(dir / "blank   ");  // a folder whose name ends in blanks
+  withDatabase(dir / "back\\");
+  std::ofstream(dir / "file") << "x";
+
+  // A folder of 253 characters holding data-10 (its Trov/ empty) and the
+  // data-1 lookalike with a database; and a path of exactly 260.
+  const std::string at = dir.string() + "/";
+  const fs::path deep = at + std::string(253 - at.size(), 'p');
+  fs::create_directories(deep / "data-10" / "Trov");
+  withDatabase(deep / "data-1");
+  const std::string data10 = (deep / "data-10").string();
+  ASSERT_EQ(data10.size(), 261u);
+  const fs::path longest = at + std::string(260 - at.size(), 'q');
+  withDatabase(longest);
+  ASSERT_EQ(longest.string().size(), 260u);
+
+  struct Case {
+    std::string appDir;
+    int exitCode;
+    std::string says;  // the line on standard error of a refusal
+  };
+  const std::string cannot = "dorvane: cannot use the data folder ";
+  const Case cases[] = {
+      {data10, cli::kExitUsage,
+       cannot + "'" + data10 + "': its path is longer than the calculation takes (it would read '" +
+           data10.substr(0, 260) + "/Trov/'); give it by a shorter one\n"},
+      {"data   ", cli::kExitUsage, cannot + "'data   ': No such file or directory\n"},
+      {"data   /", cli::kExitUsage, cannot + "'data   /': No such file or directory\n"},
+      {"no-such-folder", cli::kExitUsage, cannot + "'no-such-folder': No such file or directory\n"},
+      {"", cli::kExitUsage, cannot + "'': No such file or directory\n"},
+      {"file", cli::kExitUsage, cannot + "'file': Not a directory\n"},
+      {"file/", cli::kExitUsage, cannot + "'file/': Not a directory\n"},
+      // Folders that are there, yet not the folders the calculation reads.
+      {"blank   ", cli::kExitUsage,
+       cannot + "'blank   ': the calculation drops the blanks at the end of its path (it would read 'blank/Trov/')\n"},
+      {"back\\", cli::kExitUsage,
+       cannot + "'back\\': the calculation drops a final backslash from its path (it would read 'back/Trov/')\n"},
+      // Folders the calculation takes as given.
+      {source.string(), cli::kExitFinished, ""},
+      {"data", cli::kExitFinished, ""},
+      {"data/", cli::kExitFinished, ""},
+      {"./data//", cli::kExitFinished, ""},
+      {longest.string(), cli::kExitFinished, ""},
+      {longest.string() + "/", cli::kExitFinished, ""},
+  };
+  const auto reference = run({kExample, "--app-dir", source.string()});
+  ASSERT_EQ(reference.exitCode, cli::kExitFinished) << reference.err;
+  for (const auto& c : cases) {
+    SCOPED_TRACE("--app-dir '" + c.appDir + "'");
+    const auto r = run({kExample, "--app-dir", c.appDir}, {.workingDir = dir.string()});
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    if (c.exitCode == cli::kExitUsage) {
+      EXPECT_EQ(r.out, "");  // nothing was run
+      EXPECT_EQ(r.err, c.says);
+    } else {
+      EXPECT_EQ(testing::withoutRunDate(r.out), testing::withoutRunDate(reference.out));
+      EXPECT_EQ(r.err, reference.err);
+    }
   }
 }
 
