@@ -411,10 +411,11 @@ constexpr const char* kExitStatusHelp =
     "Exit status:\n"
     "  0  the run finished, with or without warnings\n"
     "  1  the run stopped on a fatal error\n"
-    "  2  a usage error, a refused preset or results target, no data folder, an unreadable or\n"
-    "     oversized deck file, or a failed write of the report, the messages or the results\n"
-    "     (one line on standard error names the cause)\n"
-    "  128 + N  ended by signal N (as a shell shows it)";
+    "  2  a usage error, a refused preset, data folder or results target, no data folder, an\n"
+    "     unreadable or oversized deck file, or a failed write of the report, the messages or\n"
+    "     the results (one line on standard error names the cause)\n"
+    "  128 + N  ended by signal N (as a shell shows it); 141 also for a closed pipe when the tool\n"
+    "     was started with SIGPIPE ignored";
 
 }  // namespace
 
@@ -435,13 +436,13 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
   app.footer(kExitStatusHelp);
 
   // A write that fails with a closed pipe ends the tool quietly, as a Unix
-  // filter ends; any other failed write is reported on one line.
+  // filter ends, with the status SIGPIPE would give; any other failed write
+  // is reported on one line.
   errno = 0;
   const auto writeFailed = [&](const std::string& what, int error) {
-    if (error != EPIPE) {
-      err << "dorvane: cannot write " << what << ": " << systemReason(error) << '\n';
-      err.flush();
-    }
+    if (error == EPIPE) return kExitClosedPipe;
+    err << "dorvane: cannot write " << what << ": " << systemReason(error) << '\n';
+    err.flush();
     return kExitUsage;
   };
 

@@ -4,10 +4,10 @@
 #include "cli_run.hpp"
 
 int main(int argc, char** argv) {
-  // A closed pipe ends the tool at its next write, quietly, whatever the
-  // parent process set; a file-size limit shows as a failed write that the
-  // tool reports, with its temporary results file removed.
-  std::signal(SIGPIPE, SIG_DFL);
+  // A file-size limit shows as a failed write that the tool reports, with
+  // its temporary results file removed. SIGPIPE is left as the parent set
+  // it: at its default a closed pipe ends the tool by the signal, and
+  // ignored the failed write ends it, quietly either way.
   std::signal(SIGXFSZ, SIG_IGN);
   return dorvane::cli::run(argc, argv, std::cout, std::cerr);
 }

@@ -323,9 +323,10 @@ Fd makeTemporary(int folder, Temporary& temporary) {
 // Every signal a process can catch whose default action ends it, with or
 // without a core dump. (SIGKILL cannot be caught; SIGSTOP, SIGTSTP, SIGTTIN
 // and SIGTTOU stop a process; SIGCHLD, SIGURG, SIGWINCH and SIGCONT are
-// ignored by default.) The tool starts with SIGPIPE at its default, so that
-// a closed pipe still ends it quietly, by that signal, after the temporary
-// file is gone; it ignores SIGXFSZ, which then stays ignored (below).
+// ignored by default.) One the tool was started with ignored stays ignored
+// (below): SIGPIPE when the parent ignores it, and SIGXFSZ, which the tool
+// ignores itself; a closed pipe or a file-size limit then shows as a failed
+// write.
 const std::vector<int>& endingSignals() {
   static const std::vector<int> signals = [] {
     std::vector<int> s = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, SIGBUS,  SIGFPE,

@@ -220,6 +220,8 @@ struct ToolOptions {
   std::string stdoutPath = {};        // empty: captured
   std::string stderrPath = {};        // empty: captured
   bool stdoutClosedPipe = false;      // a pipe whose reading end is already closed
+  bool stderrClosedPipe = false;      // the same for standard error
+  bool pipeSignalIgnored = true;      // the tool starts with SIGPIPE ignored (else at its default)
   bool stdoutPipe = false;            // a pipe that this test reads
   rlim_t fileSizeLimit = RLIM_INFINITY;
   std::string workingDir = {};        // empty: this process's; reached a name at a time
@@ -316,17 +318,23 @@ class ToolTest : public ::testing::Test {
       EXPECT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
     }
     if (options.stdoutClosedPipe) ::close(pipeEnds[0]);
+    int errPipeEnds[2] = {-1, -1};
+    if (options.stderrClosedPipe) {
+      EXPECT_EQ(::pipe2(errPipeEnds, O_CLOEXEC), 0);
+      ::close(errPipeEnds[0]);
+    }
 
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
       const bool piped = options.stdoutClosedPipe || options.stdoutPipe;
       const int out = piped ? pipeEnds[1] : ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int err = options.stderrClosedPipe ? errPipeEnds[1]
+                                               : ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(126);
       // The harder cases for the tool: a parent that ignores a closed pipe,
       // and a file-size limit that does not kill.
-      ::signal(SIGPIPE, SIG_IGN);
+      ::signal(SIGPIPE, options.pipeSignalIgnored ? SIG_IGN : SIG_DFL);
       ::signal(SIGXFSZ, SIG_IGN);
       const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
@@ -346,11 +354,12 @@ class ToolTest : public ::testing::Test {
       ::_exit(127);
     }
     if (options.stdoutClosedPipe || options.stdoutPipe) ::close(pipeEnds[1]);
+    if (options.stderrClosedPipe) ::close(errPipeEnds[1]);
     if (options.stdoutPipe) ::fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
     ToolRun r = waitFor(pid, start, options.stdoutPipe ? pipeEnds[0] : -1);
     if (options.stdoutPipe) ::close(pipeEnds[0]);
     if (options.stdoutPath.empty() && !options.stdoutClosedPipe && !options.stdoutPipe) r.out = slurp(outPath);
-    if (options.stderrPath.empty()) r.err = slurp(errPath);
+    if (options.stderrPath.empty() && !options.stderrClosedPipe) r.err = slurp(errPath);
     fs::remove(dir / ".stdout");
     fs::remove(dir / ".stderr");
     return r;
@@ -654,13 +663,36 @@ TEST_F(ToolTest, FullDeviceGivesStatusTwo) {
 }
 
 // `dorvane DECK | head -1`: the reader has gone, and the tool ends without a
-// word, even when its parent ignores SIGPIPE.
+// word, with the status 141 a shell shows for SIGPIPE. A SIGPIPE ignored
+// from the start stays ignored: the failed write ends the tool with that
+// status as its own.
 TEST_F(ToolTest, ClosedPipeEndsQuietly) {
-  ToolOptions closed;
-  closed.stdoutClosedPipe = true;
-  const auto r = run({kExample, "--results", "-"}, closed);
-  EXPECT_EQ(r.err, "");
-  EXPECT_TRUE(r.signal == SIGPIPE || r.exitCode > 0) << r.exitCode << " " << r.signal;
+  const std::string fatal = std::string(DORVANE_SOURCE_DIR) + "/examples/fatal-diameter.deck";
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    ToolOptions options;
+  };
+  const Case cases[] = {
+      {"the report", {kExample}, {.stdoutClosedPipe = true}},
+      {"the report and results", {kExample, "--results", "-"}, {.stdoutClosedPipe = true}},
+      {"the messages", {fatal}, {.stdoutPath = "/dev/null", .stderrClosedPipe = true}},
+  };
+  for (const auto& c : cases) {
+    for (const bool ignored : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (ignored ? ", SIGPIPE ignored" : ", SIGPIPE at its default"));
+      ToolOptions options = c.options;
+      options.pipeSignalIgnored = ignored;
+      const auto r = run(c.args, options);
+      EXPECT_EQ(r.err, "");
+      if (ignored) {
+        EXPECT_EQ(r.exitCode, cli::kExitClosedPipe);
+        EXPECT_EQ(r.signal, 0);
+      } else {
+        EXPECT_EQ(r.signal, SIGPIPE);
+      }
+    }
+  }
 }
 
 // A preset support count gives the unit that many supports before the run;
