@@ -481,6 +481,7 @@ TEST_F(ToolTest, DataFolderIsUsedExactlyAsGiven) {
   // A folder of 253 characters holding data-10 (its Trov/ empty) and the
   // data-1 lookalike with a database; and a path of exactly 260.
   const std::string at = dir.string() + "/";
+  ASSERT_LT(at.size(), 200u) << "the temporary folder lies too deep for this test";
   const fs::path deep = at + std::string(253 - at.size(), 'p');
   fs::create_directories(deep / "data-10" / "Trov");
   withDatabase(deep / "data-1");
