@@ -28,7 +28,7 @@ jobs="$(nproc 2>/dev/null || echo 4)"
 
 flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer
        -fsanitize=address,undefined -fno-sanitize-recover=all
-       -I"$root/src" -I"$root"
+       -I"$root/include" -I"$root/src" -I"$root"
        -DDORVANE_FUZZ_APP_DIR="\"$root/data\"")
 
 mkdir -p "$work/obj" "$work/corpus" "$work/seeds" "$work/artifacts"

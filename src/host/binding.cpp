@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "dorvane/host_calls.hpp"
+
 namespace dorvane::binding {
 
 namespace {
@@ -144,18 +146,18 @@ void noResult(HostCall& call, ObjRef object, int32_t dispatchNumber, int32_t* st
 void VUREDARI_mp_IHEATEXCHANGERNETWORK_LOCK(ObjRef network, int32_t flag, int32_t* status) {
   HostCall call;
   call.i4(flag);
-  noResult(call, network, dispid::kNetworkLock, status);
+  noResult(call, network, dispid::kLock, status);
 }
 
 int32_t VUREDARI_mp_IHEATEXCHANGERNETWORK_ENABLEREFCOUNT(ObjRef network, int32_t flag, int32_t* status) {
   HostCall call;
   call.i4(flag);
-  return longResult(call, network, dispid::kNetworkEnableRefCount, status);
+  return longResult(call, network, dispid::kEnableRefCount, status);
 }
 
 void VUREDARI_mp_IHEATEXCHANGERNETWORK_GETAPPDIR(ObjRef network, HostText& field, int32_t* status) {
   HostCall call;
-  textResult(call, network, dispid::kNetworkGetAppDir, field, status);
+  textResult(call, network, dispid::kGetAppDir, field, status);
 }
 
 // IHEATTRANSFERUNIT
@@ -163,31 +165,31 @@ void VUREDARI_mp_IHEATEXCHANGERNETWORK_GETAPPDIR(ObjRef network, HostText& field
 ObjRef VUREDARI_mp_IHEATTRANSFERUNIT_GETSCRATCHMEMORYFILE(ObjRef unit, int16_t fileNumber, int32_t* status) {
   HostCall call;
   call.i2(fileNumber);
-  return objectResult(call, unit, dispid::kUnitGetScratchMemoryFile, status);
+  return objectResult(call, unit, dispid::kGetScratchMemoryFile, status);
 }
 
 ObjRef VUREDARI_mp_IHEATTRANSFERUNIT_GETMESSAGELIST(ObjRef unit, int32_t* status) {
   HostCall call;
-  return objectResult(call, unit, dispid::kUnitGetMessageList, status);
+  return objectResult(call, unit, dispid::kGetMessageList, status);
 }
 
 ObjRef VUREDARI_mp_IHEATTRANSFERUNIT_GETHEATEXCHANGER(ObjRef unit, int32_t* status) {
   HostCall call;
-  return objectResult(call, unit, dispid::kUnitGetHeatExchanger, status);
+  return objectResult(call, unit, dispid::kGetHeatExchanger, status);
 }
 
 int16_t VUREDARI_mp_IHEATTRANSFERUNIT_GETSHORTEX(ObjRef unit, int32_t one, int16_t key, Variant& qualifier,
                                                  int32_t* status) {
   HostCall call;
   call.i4(one).i2(key).byRef(qualifier);
-  return shortResult(call, unit, dispid::kUnitGetShortEx, status);
+  return shortResult(call, unit, dispid::kGetShortEx, status);
 }
 
 void VUREDARI_mp_IHEATTRANSFERUNIT_SETSHORTEX(ObjRef unit, int16_t value, int32_t one, int16_t key,
                                               Variant& qualifier, int32_t* status) {
   HostCall call;
   call.i2(value).i4(one).i2(key).byRef(qualifier);
-  noResult(call, unit, dispid::kUnitSetShortEx, status);
+  noResult(call, unit, dispid::kSetShortEx, status);
 }
 
 double VUREDARI_mp_IHEATTRANSFERUNIT_GETDOUBLEEX(ObjRef unit, int32_t one, int16_t key, Variant& qualifier,
@@ -195,7 +197,7 @@ double VUREDARI_mp_IHEATTRANSFERUNIT_GETDOUBLEEX(ObjRef unit, int32_t one, int16
   HostCall call;
   call.i4(one).i2(key).byRef(qualifier);
   if (second) call.byRef(*second);
-  return realResult(call, unit, dispid::kUnitGetDoubleEx, status);
+  return realResult(call, unit, dispid::kGetDoubleEx, status);
 }
 
 void VUREDARI_mp_IHEATTRANSFERUNIT_SETDOUBLEEX(ObjRef unit, double value, int32_t one, int16_t key,
@@ -203,14 +205,14 @@ void VUREDARI_mp_IHEATTRANSFERUNIT_SETDOUBLEEX(ObjRef unit, double value, int32_
   HostCall call;
   call.r8(value).i4(one).i2(key).byRef(qualifier);
   if (unitName) call.byRef(*unitName);
-  noResult(call, unit, dispid::kUnitSetDoubleEx, status);
+  noResult(call, unit, dispid::kSetDoubleEx, status);
 }
 
 int16_t VUREDARI_mp_IHEATTRANSFERUNIT_GETCOUNTEX(ObjRef unit, int16_t one, int16_t key, Variant& qualifier,
                                                  int32_t* status) {
   HostCall call;
   call.i2(one).i2(key).byRef(qualifier);
-  return shortResult(call, unit, dispid::kUnitGetCountEx, status);
+  return shortResult(call, unit, dispid::kGetCountEx, status);
 }
 
 // IMEMORYFILE
@@ -218,13 +220,13 @@ int16_t VUREDARI_mp_IHEATTRANSFERUNIT_GETCOUNTEX(ObjRef unit, int16_t one, int16
 void VUREDARI_mp_IMEMORYFILE_GETLINE(ObjRef file, int16_t index, HostText& field, int32_t* status) {
   HostCall call;
   call.i2(index);
-  textResult(call, file, dispid::kMemoryFileGetLine, field, status);
+  textResult(call, file, dispid::kGetLine, field, status);
 }
 
 void VUREDARI_mp_IMEMORYFILE_ADDLINE(ObjRef file, std::string_view text, int32_t* status) {
   HostCall call;
   call.text(text);
-  noResult(call, file, dispid::kMemoryFileAddLine, status);
+  noResult(call, file, dispid::kAddLine, status);
 }
 
 // IMESSAGELIST
@@ -233,40 +235,40 @@ void VUREDARI_mp_IMESSAGELIST_ADD(ObjRef list, std::string_view text, int16_t nu
                                   int32_t origin, int32_t* status) {
   HostCall call;
   call.text(text).i2(number).i4(severity).i4(origin);
-  noResult(call, list, dispid::kMessageListAdd, status);
+  noResult(call, list, dispid::kAdd, status);
 }
 
 // ISHELLANDTUBEHEATEXCHANGER, ISHELLANDTUBEHEATEXCHANGERUNIT
 
 ObjRef VUREDARI_mp_ISHELLANDTUBEHEATEXCHANGER_GETOUTPUTHEATEXCHANGER(ObjRef exchanger, int32_t* status) {
   HostCall call;
-  return objectResult(call, exchanger, dispid::kExchangerGetOutputExchanger, status);
+  return objectResult(call, exchanger, dispid::kGetOutputHeatExchanger, status);
 }
 
 ObjRef VUREDARI_mp_ISHELLANDTUBEHEATEXCHANGERUNIT_GETEXCHANGERASSEMBLY(ObjRef outputExchanger, int16_t index,
                                                                         int32_t* status) {
   HostCall call;
   call.i2(index);
-  return objectResult(call, outputExchanger, dispid::kExchangerUnitGetAssembly, status);
+  return objectResult(call, outputExchanger, dispid::kGetExchangerAssembly, status);
 }
 
 // IEXCHANGERASSEMBLY, IEXCHANGERSUPPORT
 
 ObjRef VUREDARI_mp_IEXCHANGERASSEMBLY_ADDEXCHANGERSUPPORT(ObjRef assembly, int32_t* status) {
   HostCall call;
-  return objectResult(call, assembly, dispid::kAssemblyAddSupport, status);
+  return objectResult(call, assembly, dispid::kAddExchangerSupport, status);
 }
 
 ObjRef VUREDARI_mp_IEXCHANGERASSEMBLY_GETEXCHANGERSUPPORT(ObjRef assembly, int16_t index, int32_t* status) {
   HostCall call;
   call.i2(index);
-  return objectResult(call, assembly, dispid::kAssemblyGetSupport, status);
+  return objectResult(call, assembly, dispid::kGetExchangerSupport, status);
 }
 
 void VUREDARI_mp_IEXCHANGERSUPPORT_SETSHORT(ObjRef support, int16_t key, int16_t value, int32_t* status) {
   HostCall call;
   call.i2(key).i2(value);
-  noResult(call, support, dispid::kSupportSetShort, status);
+  noResult(call, support, dispid::kSetShort, status);
 }
 
 // The bracket of a stretch of host calls

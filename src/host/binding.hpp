@@ -3,10 +3,10 @@
 // One routine per host method, named by interface and method. Each packs its
 // arguments into variants (texts without their trailing blanks, converted to
 // wide strings; variant arguments by reference), invokes the method by its
-// dispatch number with the arguments last-first, and converts the result to
-// the caller's type with the platform's variant conversion. The optional
-// `status` receives the call's status (negative = failure); no caller in the
-// calculation tests it.
+// dispatch number (dorvane/host_calls.hpp) with the arguments last-first,
+// and converts the result to the caller's type with the platform's variant
+// conversion. The optional `status` receives the call's status (negative =
+// failure); no caller in the calculation tests it.
 //
 // Results after a failed call: numeric and object results are 0 (null);
 // a text result leaves the operation's 2,048-character field as the last
@@ -27,29 +27,6 @@ using automation::Variant;
 
 // The text field of a text-returning operation.
 using HostText = Text<2048>;
-
-// Dispatch numbers of the host's object model.
-namespace dispid {
-inline constexpr int32_t kNetworkLock = 39;
-inline constexpr int32_t kNetworkEnableRefCount = 36;
-inline constexpr int32_t kNetworkGetAppDir = 67;
-inline constexpr int32_t kUnitGetScratchMemoryFile = 83;
-inline constexpr int32_t kUnitGetMessageList = 11;
-inline constexpr int32_t kUnitGetHeatExchanger = 13;
-inline constexpr int32_t kUnitGetShortEx = 33;
-inline constexpr int32_t kUnitSetShortEx = 36;
-inline constexpr int32_t kUnitGetDoubleEx = 32;
-inline constexpr int32_t kUnitSetDoubleEx = 35;
-inline constexpr int32_t kUnitGetCountEx = 62;
-inline constexpr int32_t kMemoryFileGetLine = 2;
-inline constexpr int32_t kMemoryFileAddLine = 5;
-inline constexpr int32_t kMessageListAdd = 4;
-inline constexpr int32_t kExchangerGetOutputExchanger = 2;
-inline constexpr int32_t kExchangerUnitGetAssembly = 3;
-inline constexpr int32_t kAssemblyAddSupport = 20;
-inline constexpr int32_t kAssemblyGetSupport = 21;
-inline constexpr int32_t kSupportSetShort = 4;
-}  // namespace dispid
 
 // IHEATEXCHANGERNETWORK
 void VUREDARI_mp_IHEATEXCHANGERNETWORK_LOCK(ObjRef network, int32_t flag, int32_t* status = nullptr);
