@@ -1,7 +1,8 @@
-// The tool as cmake --install puts it in place, with its prefix then moved
-// elsewhere and the first one removed: it runs with the libraries and the
-// data installed beside it, reaching neither the build tree's libraries nor
-// the source tree's data.
+// What cmake --install puts in place, with its prefix then moved elsewhere
+// and the first one removed: the tool runs with the libraries and the data
+// installed beside it, reaching neither the build tree's libraries nor the
+// source tree's data; and a host program is built from the moved prefix
+// alone, with find_package(dorvane) or with pkg-config's flags.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -10,8 +11,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tool_files.hpp"
@@ -32,9 +36,13 @@ struct Ran {
   std::string err;
 };
 
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
 // Runs `args` in `workingDir`, standard output and error kept in files of
-// `scratch`, with no library path from the environment.
-Ran runIn(const fs::path& workingDir, std::vector<std::string> args, const fs::path& scratch) {
+// `scratch`, with no library path and no install root from the environment,
+// and the variables of `environment` set.
+Ran runIn(const fs::path& workingDir, std::vector<std::string> args, const fs::path& scratch,
+          const Environment& environment = {}) {
   const fs::path outPath = scratch / "stdout";
   const fs::path errPath = scratch / "stderr";
   std::vector<char*> argv;
@@ -48,6 +56,8 @@ Ran runIn(const fs::path& workingDir, std::vector<std::string> args, const fs::p
       ::_exit(126);
     }
     ::unsetenv("LD_LIBRARY_PATH");
+    ::unsetenv("DESTDIR");
+    for (const auto& [name, value] : environment) ::setenv(name.c_str(), value.c_str(), 1);
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
@@ -60,9 +70,37 @@ Ran runIn(const fs::path& workingDir, std::vector<std::string> args, const fs::p
   return r;
 }
 
+// The first program of that name on PATH.
+std::optional<fs::path> onPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::istringstream folders(path ? path : "");
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    if (folder.empty()) continue;
+    const fs::path candidate = fs::path(folder) / name;
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return std::nullopt;
+}
+
+// The words of a text, split at white space.
+std::vector<std::string> wordsOf(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// Whether a file is there, and when it was last written.
+std::pair<bool, fs::file_time_type> stamp(const fs::path& file) {
+  std::error_code ec;
+  const auto written = fs::last_write_time(file, ec);
+  return {!ec, ec ? fs::file_time_type{} : written};
+}
+
 class Install : public ::testing::Test {
  protected:
   fs::path dir;
+  const std::string lib = DORVANE_INSTALL_LIBDIR;
 
   void SetUp() override {
     std::string tmpl = (fs::temp_directory_path() / "dorvane_install_XXXXXX").string();
@@ -70,25 +108,82 @@ class Install : public ::testing::Test {
     dir = fs::canonical(tmpl);  // as the tool finds its own folder
   }
   void TearDown() override { fs::remove_all(dir); }
+
+  // Installs the build into `prefix` by the build's own install script, as
+  // cmake --install runs it, but with the list of the installed files
+  // (install_manifest.txt) written into this test's folder: in the build
+  // folder that file may belong to another user (after a sudo cmake
+  // --install), or the folder may be read-only.
+  void install(const fs::path& prefix) {
+    std::string script = slurp(fs::path(DORVANE_BINARY_DIR) / "cmake_install.cmake");
+    const std::string intoBuild = "file(WRITE \"" DORVANE_BINARY_DIR "/";
+    const std::string intoScratch = "file(WRITE \"" + dir.string() + "/";
+    std::size_t redirected = 0;
+    for (std::size_t at = script.find(intoBuild); at != std::string::npos; at = script.find(intoBuild, at + intoScratch.size())) {
+      script.replace(at, intoBuild.size(), intoScratch);
+      ++redirected;
+    }
+    ASSERT_GT(redirected, 0u) << "the install script no longer writes its manifest as this test expects";
+    const fs::path copy = dir / "install.cmake";
+    std::ofstream(copy, std::ios::binary) << script;
+    const Ran installed =
+        runIn(dir, {DORVANE_CMAKE_COMMAND, "-DCMAKE_INSTALL_PREFIX=" + prefix.string(), "-P", copy.string()}, dir);
+    ASSERT_EQ(installed.exitCode, 0) << installed.out << installed.err;
+  }
+
+  // Installs into a prefix, then moves it elsewhere, the first one removed.
+  void installMoved(fs::path& moved) {
+    const fs::path prefix = dir / "prefix";
+    ASSERT_NO_FATAL_FAILURE(install(prefix));
+    moved = dir / "moved";
+    fs::copy(prefix, moved, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    fs::remove_all(prefix);
+  }
+
+  // A working folder holding examples/aes-inch.deck, the path the report's
+  // header names.
+  fs::path workWithExample() {
+    const fs::path work = dir / "work";
+    fs::create_directories(work / "examples");
+    fs::copy_file(kExamples / "aes-inch.deck", work / "examples" / "aes-inch.deck");
+    return work;
+  }
 };
 
 TEST_F(Install, MovedPrefixRunsAnExampleWithTheDataInstalledBesideIt) {
   const fs::path prefix = dir / "prefix";
-  const Ran installed =
-      runIn(dir, {DORVANE_CMAKE_COMMAND, "--install", DORVANE_BINARY_DIR, "--prefix", prefix.string()}, dir);
-  ASSERT_EQ(installed.exitCode, 0) << installed.out << installed.err;
+  const fs::path manifest = fs::path(DORVANE_BINARY_DIR) / "install_manifest.txt";
+  const auto manifestBefore = stamp(manifest);
+  ASSERT_NO_FATAL_FAILURE(install(prefix));
+  EXPECT_EQ(stamp(manifest), manifestBefore) << "the install wrote into the build folder";
 
-  // The usual layout: the tool, the library and the platform it needs, the
-  // headers a host program includes, the flange database.
-  const std::string lib = DORVANE_INSTALL_LIBDIR;
+  // The usual layout: the tool, the libraries (the shared ones by their
+  // versioned names), the headers a host program includes, the CMake package
+  // and the pkg-config file, the flange database.
+  const std::string config = *DORVANE_INSTALL_CONFIG ? DORVANE_INSTALL_CONFIG : "noconfig";
   std::vector<std::string> layout = {"bin",
                                      "bin/dorvane",
                                      "include",
                                      "include/dorvane",
                                      "include/dorvane/automation.hpp",
                                      "include/dorvane/entry.hpp",
+                                     "include/dorvane/host_calls.hpp",
+                                     "include/dorvane/memhost.hpp",
+                                     lib + "/cmake",
+                                     lib + "/cmake/dorvane",
+                                     lib + "/cmake/dorvane/dorvaneConfig.cmake",
+                                     lib + "/cmake/dorvane/dorvaneConfigVersion.cmake",
+                                     lib + "/cmake/dorvane/dorvaneTargets-" + config + ".cmake",
+                                     lib + "/cmake/dorvane/dorvaneTargets.cmake",
                                      lib + "/libdorvane.so",
+                                     lib + "/libdorvane.so.1",
+                                     lib + "/libdorvane.so.1.0.0",
                                      lib + "/libdorvane_automation.so",
+                                     lib + "/libdorvane_automation.so.1",
+                                     lib + "/libdorvane_automation.so.1.0.0",
+                                     lib + "/libdorvane_memhost.a",
+                                     lib + "/pkgconfig",
+                                     lib + "/pkgconfig/dorvane.pc",
                                      "share",
                                      "share/dorvane",
                                      "share/dorvane/data",
@@ -99,15 +194,20 @@ TEST_F(Install, MovedPrefixRunsAnExampleWithTheDataInstalledBesideIt) {
   }
   std::sort(layout.begin(), layout.end());
   EXPECT_EQ(tree(prefix), layout);
+  for (const std::string name : {"libdorvane", "libdorvane_automation"}) {
+    EXPECT_EQ(fs::read_symlink(prefix / lib / (name + ".so")), name + ".so.1");
+    EXPECT_EQ(fs::read_symlink(prefix / lib / (name + ".so.1")), name + ".so.1.0.0");
+  }
 
   // Moved: only a path relative to the tool's own folder can still lead to
-  // the libraries and the data.
+  // the libraries and the data. The tool loads the libraries by their
+  // SONAMEs: the unversioned links serve a build only.
   const fs::path moved = dir / "moved";
   fs::copy(prefix, moved, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
   fs::remove_all(prefix);
-  const fs::path work = dir / "work";
-  fs::create_directories(work / "examples");
-  fs::copy_file(kExamples / "aes-inch.deck", work / "examples" / "aes-inch.deck");
+  fs::remove(moved / lib / "libdorvane.so");
+  fs::remove(moved / lib / "libdorvane_automation.so");
+  const fs::path work = workWithExample();
   const std::string tool = (moved / "bin" / "dorvane").string();
 
   const Ran run = runIn(work, {tool, "examples/aes-inch.deck", "--results", "r.json"}, dir);
@@ -145,6 +245,85 @@ TEST_F(Install, MovedPrefixRunsAnExampleWithTheDataInstalledBesideIt) {
   EXPECT_EQ(noData.out, "");
   EXPECT_EQ(noData.err, "dorvane: no data folder: looked for the flange database in '" + moved.string() +
                             "/share/dorvane/data/Trov/'; give the folder that holds Trov/ with --app-dir DIR\n");
+}
+
+// Built outside the project with find_package(dorvane) alone, against a
+// moved prefix: a program that runs a deck through the in-memory host and
+// a host of its own print the report and the messages of the installed tool.
+TEST_F(Install, FindPackageBuildsHostProgramsAgainstAMovedPrefix) {
+  fs::path moved;
+  ASSERT_NO_FATAL_FAILURE(installMoved(moved));
+  const fs::path build = dir / "outside";
+  const Ran configured = runIn(dir,
+                               {DORVANE_CMAKE_COMMAND, "-S", (kExamples / "host").string(), "-B", build.string(),
+                                "-G", DORVANE_CMAKE_GENERATOR, "-DCMAKE_MAKE_PROGRAM=" DORVANE_MAKE_PROGRAM,
+                                "-DCMAKE_CXX_COMPILER=" DORVANE_CXX_COMPILER,
+                                "-DCMAKE_CXX_FLAGS=" DORVANE_SANITIZER_FLAGS, "-DCMAKE_PREFIX_PATH=" + moved.string()},
+                               dir);
+  ASSERT_EQ(configured.exitCode, 0) << configured.out << configured.err;
+  const std::string found = "dorvane_DIR:PATH=" + (moved / lib / "cmake" / "dorvane").string() + "\n";
+  EXPECT_NE(slurp(build / "CMakeCache.txt").find(found), std::string::npos) << "not the moved package";
+  const Ran built = runIn(dir, {DORVANE_CMAKE_COMMAND, "--build", build.string(), "-j", "2"}, dir);
+  ASSERT_EQ(built.exitCode, 0) << built.out << built.err;
+
+  // The programs load the libraries by their SONAMEs too.
+  fs::remove(moved / lib / "libdorvane.so");
+  fs::remove(moved / lib / "libdorvane_automation.so");
+  const fs::path work = workWithExample();
+  const std::string data = (moved / "share" / "dorvane" / "data").string();
+  const Ran tool = runIn(work, {(moved / "bin" / "dorvane").string(), "examples/aes-inch.deck"}, dir);
+  ASSERT_EQ(tool.exitCode, 0) << tool.err;
+  for (const char* program : {"run_deck", "own_host"}) {
+    SCOPED_TRACE(program);
+    const Ran run = runIn(work, {(build / program).string(), "examples/aes-inch.deck", data}, dir);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(testing::withoutRunDate(run.out), slurp(kExamples / "aes-inch.report"));
+    EXPECT_EQ(testing::withoutRunDate(run.out), testing::withoutRunDate(tool.out));
+    EXPECT_EQ(run.err, slurp(kExamples / "aes-inch.messages"));
+  }
+}
+
+// pkg-config, pointed at a moved prefix, gives the flags that build the
+// in-memory host's program against it; linked with a run path relative to
+// its own folder and installed beside the tool, it still runs when the
+// prefix moves again.
+TEST_F(Install, PkgConfigBuildsAHostProgramThatRunsAfterTheNextMove) {
+  const auto pkgConfig = onPath("pkg-config");
+  if (!pkgConfig) GTEST_SKIP() << "pkg-config is not installed";
+  fs::path moved;
+  ASSERT_NO_FATAL_FAILURE(installMoved(moved));
+
+  const Ran flags = runIn(dir, {pkgConfig->string(), "--cflags", "--libs", "dorvane"}, dir,
+                          {{"PKG_CONFIG_PATH", (moved / lib / "pkgconfig").string()}});
+  ASSERT_EQ(flags.exitCode, 0) << flags.err;
+  const std::vector<std::string> words = wordsOf(flags.out);
+  ASSERT_EQ(words.size(), 5u) << flags.out;
+  EXPECT_EQ(words[0].substr(0, 2), "-I");
+  EXPECT_EQ(fs::weakly_canonical(words[0].substr(2)), moved / "include");
+  EXPECT_EQ(words[1].substr(0, 2), "-L");
+  EXPECT_EQ(fs::weakly_canonical(words[1].substr(2)), moved / lib);
+  EXPECT_EQ(std::vector<std::string>(words.begin() + 2, words.end()),
+            (std::vector<std::string>{"-ldorvane_memhost", "-ldorvane", "-ldorvane_automation"}));
+
+  const fs::path program = moved / "bin" / "run_deck";
+  std::vector<std::string> compile = {DORVANE_CXX_COMPILER, "-std=c++20"};
+  for (const std::string& flag : wordsOf(DORVANE_SANITIZER_FLAGS)) compile.push_back(flag);
+  compile.push_back((kExamples / "host" / "run_deck.cpp").string());
+  compile.insert(compile.end(), words.begin(), words.end());
+  compile.insert(compile.end(), {"-Wl,-rpath,$ORIGIN/../" + lib, "-o", program.string()});
+  const Ran compiled = runIn(dir, compile, dir);
+  ASSERT_EQ(compiled.exitCode, 0) << compiled.out << compiled.err;
+
+  const fs::path again = dir / "moved-again";
+  fs::rename(moved, again);
+  const fs::path work = workWithExample();
+  const Ran run = runIn(work,
+                        {(again / "bin" / "run_deck").string(), "examples/aes-inch.deck",
+                         (again / "share" / "dorvane" / "data").string()},
+                        dir);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(testing::withoutRunDate(run.out), slurp(kExamples / "aes-inch.report"));
+  EXPECT_EQ(run.err, slurp(kExamples / "aes-inch.messages"));
 }
 
 }  // namespace
