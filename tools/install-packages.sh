@@ -2,12 +2,12 @@
 # Installs the Debian packages that a build needs, skipping those already
 # installed; run as root. The package set names what is to be built:
 #   tool  the library and the command-line tool
-#   test  the above and the tests (GoogleTest)
+#   test  the above and the tests (GoogleTest; pkg-config for the install test)
 #   ci    the above, the benchmark and the fuzzing toolchain
 set -euo pipefail
 
 tool=(cmake g++ make libcli11-dev nlohmann-json3-dev)
-test=("${tool[@]}" libgtest-dev)
+test=("${tool[@]}" libgtest-dev pkgconf)
 ci=("${test[@]}" libbenchmark-dev clang libclang-rt-14-dev)
 
 case "${1:-}" in
