@@ -904,7 +904,7 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
       fs::copy_file(DORVANE_CLI, folder / "bin/dorvane");
       for (const auto& file : fs::directory_iterator(build)) {
         if (file.path().filename().string().starts_with("libdorvane_automation.so")) {
-          fs::copy(file.path(), folder / "bin", fs::copy_options::copy_symlinks);
+          fs::copy(file.path(), folder / "bin" / file.path().filename(), fs::copy_options::copy_symlinks);
         }
       }
       std::ofstream(folder / "bin/libdorvane.so.1.0") << calculation;
