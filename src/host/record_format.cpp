@@ -466,7 +466,8 @@ class Parser {
       case 'G': {
         ++i_;
         field.op = c == 'F' ? Op::F : (c == 'E' ? Op::E : Op::G);
-        field.w = number("width");
+        // F0.d is a field as wide as its value needs.
+        field.w = number("width", c == 'F');
         if (peek() != '.') fail("'.' and decimals expected");
         ++i_;
         // Fw.0 writes an integral value with its point; E and G need at
@@ -547,7 +548,7 @@ std::string renderField(const Item& item, const Value& v) {
     case Op::I:
       return v.kind() == K::Integer ? renderI(v.integer(), item.w) : stars(item.w);
     case Op::F:
-      return v.kind() == K::Real ? renderF(v.real(), item.w, item.d) : stars(item.w);
+      return v.kind() == K::Real ? renderF(v.real(), item.w, item.d) : stars(item.w == 0 ? 1 : item.w);
     case Op::E:
       return v.kind() == K::Real ? renderE(v.real(), item.w, item.d) : stars(item.w);
     case Op::G:
@@ -663,17 +664,55 @@ std::string renderI(int32_t value, int w) {
   return out;
 }
 
+namespace {
+
+// A value rounded to d decimals for fixed-point form, and the columns it
+// takes without a "0" before the point: its minus sign, its integer digits
+// (none below 1), the point and the decimals.
+struct FixedForm {
+  Decimal x;
+  bool negative = false;
+  int intDigits = 0;
+  int length = 0;
+};
+
+void fixedForm(double value, int d, FixedForm& f) {
+  roundedFixed(std::fabs(value), d, f.x);
+  f.negative = value < 0.0 && f.x.n != 0;  // rounded to zero: no minus sign
+  f.intDigits = f.x.n > 0 && f.x.point > 0 ? f.x.point : 0;
+  f.length = (f.negative ? 1 : 0) + f.intDigits + 1 + d;
+}
+
+// The fewest columns that show the value: with no decimals, the "0" of a
+// value below 1 is its only digit and stays.
+int leastWidth(const FixedForm& f, int d) { return f.length + (f.intDigits == 0 && d == 0 ? 1 : 0); }
+
+}  // namespace
+
+bool needsWiderF(double value, int w, int d) {
+  if (!std::isfinite(value) || d < 0) return false;
+  FixedForm f;
+  fixedForm(value, d, f);
+  return leastWidth(f, d) > w;
+}
+
 std::string renderF(double value, int w, int d) {
-  if (w <= 0) return {};
+  if (w < 0) return {};
+  if (w == 0) {
+    // As wide as the value needs; one asterisk for a value without digits.
+    if (!std::isfinite(value) || d < 0) return stars(1);
+    FixedForm f;
+    fixedForm(value, d, f);
+    return renderF(value, leastWidth(f, d), d);
+  }
   // At least the point and d decimals; this also bounds d for what follows.
   if (!std::isfinite(value) || d < 0 || d >= w) return stars(w);
-  bool negative = value < 0.0;
-  Decimal x;
-  roundedFixed(std::fabs(value), d, x);
-  if (x.n == 0) negative = false;  // rounded to zero: no minus sign
-
-  const int intDigits = x.n > 0 && x.point > 0 ? x.point : 0;
-  int length = (negative ? 1 : 0) + intDigits + 1 + d;
+  FixedForm f;
+  fixedForm(value, d, f);
+  const Decimal& x = f.x;
+  const bool negative = f.negative;
+  const int intDigits = f.intDigits;
+  int length = f.length;
   if (length > w) return stars(w);
   // One zero before the point when the field has room; it is required when
   // it would be the only digit (F2.0 of 0.3 is "0.", F1.0 is "*").
@@ -883,6 +922,7 @@ bool read(std::string_view record, const Format& format, std::initializer_list<T
         break;
       default: {
         if (next == targets.end()) return true;
+        if (item.w == 0) throw std::invalid_argument("record format: a field of no fixed width cannot be read");
         const Target& target = *next++;
         const std::size_t w =
             item.w < 0 ? target.textLength() : static_cast<std::size_t>(item.w);

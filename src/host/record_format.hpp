@@ -9,6 +9,9 @@
 //   Aw  A     text field of w columns / as wide as the value
 //   Iw        integer, right-justified
 //   Fw.d      fixed point
+//   F0.d      fixed point in a field as wide as the value needs (no leading
+//             blank); for a line whose Fw.d field grows when its value is too
+//             wide for it (see needsWiderF)
 //   Gw.d      general number (fixed form with d significant digits and 4
 //             trailing blanks, or Ew.d)
 //   Ew.d      exponent form
@@ -18,9 +21,9 @@
 // Items are separated by commas; the whole list may be enclosed in
 // parentheses. Example: "(1X,79'-'/)" is not valid (no slash item);
 // "(1X,'WARNING: ',A8,I6,F8.2)" is. Letters may be lower case; blanks
-// outside literals are ignored. Counts, widths and columns are 1..9999
-// (decimals 0..9999 for F, 1..9999 for E and G); an empty format, group or
-// literal ('') is malformed.
+// outside literals are ignored. Counts, widths and columns are 1..9999 (an
+// F width also 0; decimals 0..9999 for F, 1..9999 for E and G); an empty
+// format, group or literal ('') is malformed.
 //
 // Output: the record is blanked, items run left to right; a field item with
 // no value left ends the processing (literals before it are written).
@@ -28,7 +31,9 @@
 // Reals are rendered from their exact binary value; a value exactly halfway
 // rounds away from zero; a negative value that rounds to zero is written
 // without a minus sign. Further rules of the renderers:
-//   - NaN and infinities give w asterisks in F, E and G fields.
+//   - NaN and infinities give w asterisks in F, E and G fields (one in F0.d).
+//   - F0.d writes a value below 1 without the "0" before the point, except
+//     with d = 0, where it is the only digit (0.5 in F0.2 is ".50").
 //   - F and E drop the "0" before the point when the field has no room for
 //     it; with F w.0 the "0" is the only digit and is required (0.3 in F2.0
 //     is "0.", in F1.0 "*").
@@ -38,7 +43,7 @@
 //     of 0 is " 0.000    ").
 //   - A value of the wrong kind for its field (a text in an I field, an
 //     integer in an F field, a number in an A field) is a programming error
-//     and shows as w asterisks (one for a bare A).
+//     and shows as w asterisks (one for a bare A or an F0.d).
 //   - Columns past the end of the record (512 for `write`) are dropped.
 #pragma once
 
@@ -120,7 +125,13 @@ std::string render(const Format& format, std::initializer_list<Value> values);
 // Single-field renderers (the building blocks, exposed for tests and for
 // routines that build a cell from one number).
 std::string renderI(int32_t value, int w);
-std::string renderF(double value, int w, int d);
+std::string renderF(double value, int w, int d);  // w = 0: F0.d
+
+// Whether a finite value needs more than the w columns of Fw.d, which would
+// show it as asterisks: a line then takes F0.d in that field, which grows by
+// the extra digits and keeps the decimals. False for NaN and infinities,
+// which no width shows.
+bool needsWiderF(double value, int w, int d);
 std::string renderE(double value, int w, int d);
 std::string renderG(double value, int w, int d);
 
@@ -185,9 +196,9 @@ class Target {
 // new values, that one and the later ones are unchanged.
 // Also accepted: Tn; a bare A (as wide as its variable); Ew.d and Gw.d, read
 // as Fw.d. Reading ends at the first field item with no target left. A
-// literal in the format, or a field item whose variable is of another kind
-// (I into a float, F into a text), is a programming error: it throws
-// std::invalid_argument.
+// literal in the format, a field item whose variable is of another kind
+// (I into a float, F into a text), or an F0.d field, which has no columns
+// of its own, is a programming error: it throws std::invalid_argument.
 bool read(std::string_view record, const Format& format, std::initializer_list<Target> targets);
 
 }  // namespace dorvane::fmt

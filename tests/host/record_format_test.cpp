@@ -160,6 +160,60 @@ TEST(RecordFormatOutput, GeneralField) {
   }
 }
 
+// F0.d: the field as wide as the value needs, the decimals kept; and the
+// test that chooses it where an Fw.d field would show asterisks.
+TEST(RecordFormatOutput, FieldAsWideAsItsValue) {
+  struct Case {
+    double value;
+    int d;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {100.0, 4, "100.0000"},
+      {109.25, 4, "109.2500"},
+      {1000.0, 4, "1000.0000"},
+      {-100.0, 4, "-100.0000"},
+      {1004700.0, 1, "1004700.0"},
+      {11.125, 2, "11.13"},  // a tie away from zero, as in Fw.d
+      {99.99996, 4, "100.0000"},  // rounding carries into a new digit
+      // Below 1 there is no room for the "0", unless it is the only digit.
+      {0.5, 2, ".50"},
+      {-0.25, 2, "-.25"},
+      {0.3, 0, "0."},
+      {-0.001, 2, ".00"},
+      {12.0, 0, "12."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(renderF(c.value, 0, c.d), c.expected) << c.value << " in F0." << c.d;
+  }
+  for (double v : {kNaN, kInf, -kInf}) EXPECT_EQ(renderF(v, 0, 2), "*");
+
+  // Needs a wider field exactly where Fw.d gives asterisks for a finite value.
+  struct WidthCase {
+    double value;
+    int w;
+    int d;
+  };
+  const WidthCase widths[] = {
+      {99.9999, 7, 4}, {99.99996, 7, 4}, {100.0, 7, 4}, {-10.0, 7, 4}, {-9.9999, 7, 4}, {9.999, 5, 3},
+      {9.9995, 5, 3},  {10.0, 5, 3},     {9.995, 4, 2}, {999999.9, 8, 1}, {999999.95, 8, 1},
+      {0.3, 1, 0},     {0.3, 2, 0},      {0.5, 3, 3},   {0.5, 4, 3},    {0.0, 4, 2},
+  };
+  for (const WidthCase& c : widths) {
+    const bool stars = renderF(c.value, c.w, c.d).find('*') != std::string::npos;
+    EXPECT_EQ(needsWiderF(c.value, c.w, c.d), stars) << c.value << " in F" << c.w << '.' << c.d;
+    if (stars) {
+      EXPECT_GT(renderF(c.value, 0, c.d).size(), static_cast<std::size_t>(c.w)) << c.value;
+    }
+  }
+  for (double v : {kNaN, kInf, -kInf}) EXPECT_FALSE(needsWiderF(v, 8, 2));
+
+  // In a line the field takes its columns and the items after it follow.
+  static const Format f("(1X,'OD: ',F0.4,' IN|',A4)");
+  EXPECT_EQ(render(f, {100.0f, "  LB"}), " OD: 100.0000 IN|  LB");
+  EXPECT_EQ(render(f, {int32_t{7}, "  LB"}), " OD: * IN|  LB");  // a value of the wrong kind
+}
+
 // NaN and infinities have no digits to show: the field is asterisks, as for
 // a value that does not fit.
 TEST(RecordFormatOutput, NonFiniteValuesGiveAsterisks) {
@@ -389,7 +443,7 @@ TEST(RecordFormatNotation, EveryDocumentedItemParses) {
   const char* valid[] = {
       "'text'", "'it''s'", "'3\" nozzle'", "5X", "T12", "A8", "A", "I6", "F8.2", "F4.0",
       "G10.4", "E10.4", "3(I2,1X)", "2(1X,3(A1))", "21A1", "4I5", "3F8.2", "79'-'",
-      "(1X,'WARNING: ',A8,I6,F8.2)", "1X,I3", "(T20,A)",
+      "(1X,'WARNING: ',A8,I6,F8.2)", "1X,I3", "(T20,A)", "F0.4",
   };
   for (const char* n : valid) {
     EXPECT_NO_THROW(Format{n}) << n;
@@ -401,6 +455,7 @@ TEST(RecordFormatNotation, MalformedNotationThrows) {
       "",          "()",        "(I5",       "I5)",     "(1X,79'-'/)", "'abc",
       "''",        "X",         "0X",        "I",       "I0",          "A0",
       "F8",        "F8.",       "E10.0",     "G10.0",   "3T5",         "T",
+      "E0.4",      "G0.4",      "F0",
       "T0",        "I5,",       ",I5",       "Q5",      "I5 I6",       "I5.3",
       "2()",       "5",         "10000X",    "(((((((((((((((((((I1)))))))))))))))))))",
       "9999(9999(I1))",
@@ -560,6 +615,7 @@ TEST(RecordFormatRead, ProgrammingErrorsThrow) {
   EXPECT_THROW(read("  1", Format("(F3.0)"), {i}), std::invalid_argument);
   EXPECT_THROW(read("  1", Format("(I3)"), {x}), std::invalid_argument);
   EXPECT_THROW(read("  1", Format("('A',I3)"), {i}), std::invalid_argument);
+  EXPECT_THROW(read("  1", Format("(F0.2)"), {x}), std::invalid_argument);
 }
 
 }  // namespace
