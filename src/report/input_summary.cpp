@@ -180,6 +180,17 @@ void writeFlangeData(State& s) {
   static const fmt::Format kCoverOd("(' COVER PLATE OD.................: ',F7.4)");
   static const fmt::Format kFrontOd("(' FRONT CHANNEL/SHELL FLANGE OD..: ',F7.4)");
   static const fmt::Format kRearOd("(' REAR SHELL/CHANNEL FLANGE OD...: ',F7.4)");
+  // Girth flanges of the largest shells, and their covers and gaskets, are
+  // 100 in across and more: the diameter field then grows by the extra
+  // digits, with the same four decimals.
+  static const fmt::Format kWideGasket("(' GASKET RXN DIAMETER IS.........: ',F0.4)");
+  static const fmt::Format kWideCoverOd("(' COVER PLATE OD.................: ',F0.4)");
+  static const fmt::Format kWideFrontOd("(' FRONT CHANNEL/SHELL FLANGE OD..: ',F0.4)");
+  static const fmt::Format kWideRearOd("(' REAR SHELL/CHANNEL FLANGE OD...: ',F0.4)");
+  const auto diameterLine = [](float diameter, const fmt::Format& line,
+                               const fmt::Format& wideLine) -> const fmt::Format& {
+    return fmt::needsWiderF(diameter, 7, 4) ? wideLine : line;
+  };
 
   const DEFLTS& d = s.dflt;
   const INPCOM& in = s.inp;
@@ -209,7 +220,7 @@ void writeFlangeData(State& s) {
   RES(53) = in.GASD;
 
   // Only a removable bundle has a floating-head gasket.
-  if (s.msv.RBC != 0) writeReport(s.io, kGasket, {in.GASD});
+  if (s.msv.RBC != 0) writeReport(s.io, diameterLine(in.GASD, kGasket, kWideGasket), {in.GASD});
 
   const bool frontCover = d.TFRONT == "A" || d.TFRONT == "C" || d.TFRONT == "N";
   if (in.TRPT(1) > 0.0f && frontCover) {
@@ -217,15 +228,15 @@ void writeFlangeData(State& s) {
     RES(204) = in.TRPT(1);
   }
   if ((in.TRPT(1) > 0.0f || in.TRPT(4) > 0.0f) && in.DINS(3) != 0.0f) {
-    writeReport(s.io, kCoverOd, {in.DINS(3)});
+    writeReport(s.io, diameterLine(in.DINS(3), kCoverOd, kWideCoverOd), {in.DINS(3)});
     RES(23) = in.DINS(3);
   }
   if (in.DINS(4) != 0.0f) {
-    writeReport(s.io, kFrontOd, {in.DINS(4)});
+    writeReport(s.io, diameterLine(in.DINS(4), kFrontOd, kWideFrontOd), {in.DINS(4)});
     RES(24) = in.DINS(4);
   }
   if (in.DINS(7) != 0.0f) {
-    writeReport(s.io, kRearOd, {in.DINS(7)});
+    writeReport(s.io, diameterLine(in.DINS(7), kRearOd, kWideRearOd), {in.DINS(7)});
     RES(27) = in.DINS(7);
   }
   const bool rearCover = d.TREAR == "L" || d.TREAR == "N";

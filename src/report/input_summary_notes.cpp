@@ -32,6 +32,12 @@ void writeMiscellaneousData(State& s) {
   // The coupling diameter is still inches in a metric run at this point.
   static const fmt::Format kWallMm(
       "(' TUBE WALL THICKNESS.....: ',F5.1,' MM',1X,A5,4X,' NOZZLE COUPLING OD......: ',F5.3,' IN')");
+  // A coupling may be as wide as the shell bore: from 10 in on its field
+  // grows by the extra digits, with the same three decimals.
+  static const fmt::Format kWideCouplingIn(
+      "(' TUBE WALL THICKNESS.....: ',F5.3,' IN',1X,A5,4X,' NOZZLE COUPLING OD......: ',F0.3,' IN')");
+  static const fmt::Format kWideCouplingMm(
+      "(' TUBE WALL THICKNESS.....: ',F5.1,' MM',1X,A5,4X,' NOZZLE COUPLING OD......: ',F0.3,' IN')");
   static const fmt::Format kBaffles("(' NUMBER OF BAFFLES.......: ',I4)");
 
   const INPCOM& in = s.inp;
@@ -45,7 +51,11 @@ void writeMiscellaneousData(State& s) {
   } else {
     writeReport(s.io, inch ? kTubesIn : kTubesMm, {in.DTUBE, tubes});
   }
-  writeReport(s.io, inch ? kWallIn : kWallMm, {in.TWALL, wall, in.COD});
+  if (fmt::needsWiderF(in.COD, 5, 3)) {
+    writeReport(s.io, inch ? kWideCouplingIn : kWideCouplingMm, {in.TWALL, wall, in.COD});
+  } else {
+    writeReport(s.io, inch ? kWallIn : kWallMm, {in.TWALL, wall, in.COD});
+  }
   // Single-segment shells (E, F, J) have their baffle count worked out by
   // the baffle check; the others report the deck's count.
   const Text1& shell = s.dflt.TSHELL;

@@ -39,6 +39,12 @@ void writeMainNozzles(State& s) {
       "(1X,'----',4X,'--------------',2X,'-------',4X,'-------------',3X,'------',3X,'--------')");
   static const fmt::Format kNozzle(
       "(2X,A3,4X,F3.0,'\"-',A5,'-',A4,2X,A6,5X,F5.2,'\"-',F4.2,'\"',5X,F4.0,4X,A10)");
+  // Weld-neck flanges of class 1500 from 10 in up, and the largest of class
+  // 900, are 10 in long and more through the hub: the length field then
+  // grows by the extra digit, with the same two decimals, and moves the rest
+  // of the line on by as much.
+  static const fmt::Format kLongNozzle(
+      "(2X,A3,4X,F3.0,'\"-',A5,'-',A4,2X,A6,5X,F5.2,'\"-',F0.2,'\"',5X,F4.0,4X,A10)");
 
   const INPCOM& in = s.inp;
   writeSectionOpening(s.io, "NOZZLE DATA");
@@ -49,7 +55,7 @@ void writeMainNozzles(State& s) {
   int last = 4;
   if (s.dflt.TSHELL == "K" && in.NS(kKettleThirdNozzleRow, 1) == 1.0f) last = kKettleThirdNozzleRow;
   for (int k = 1; k <= last; ++k) {
-    writeReport(s.io, kNozzle,
+    writeReport(s.io, fmt::needsWiderF(in.NS(k, 5), 4, 2) ? kLongNozzle : kNozzle,
                 {in.ND1(k, 1), in.NS(k, 3), in.ND1(k, 2), in.ND1(k, 3), in.ND1(k, 4), in.NS(k, 4),
                  in.NS(k, 5), in.NS(k, 2), locationWord(s, k)});
   }

@@ -66,6 +66,15 @@ void writeWeights(State& s) {
   static const fmt::Format kBundle("(' BUNDLE WEIGHT...........................: ',F8.1,A4)");
   static const fmt::Format kShipping("(' SHIPPING WEIGHT.........................: ',F8.1,A4)");
   static const fmt::Format kWater("(' FULL OF WATER WEIGHT....................: ',F8.1,A4)");
+  // The largest kettles weigh 1,000,000 lb and more full of water: a weight
+  // field then grows by the extra digits, with the same decimal.
+  static const fmt::Format kHeavyBundle("(' BUNDLE WEIGHT...........................: ',F0.1,A4)");
+  static const fmt::Format kHeavyShipping("(' SHIPPING WEIGHT.........................: ',F0.1,A4)");
+  static const fmt::Format kHeavyWater("(' FULL OF WATER WEIGHT....................: ',F0.1,A4)");
+  const auto weightLine = [](float weight, const fmt::Format& line,
+                             const fmt::Format& heavyLine) -> const fmt::Format& {
+    return fmt::needsWiderF(weight, 8, 1) ? heavyLine : line;
+  };
 
   HOSTIO& io = s.io;
   const PRJCOM& p = s.prj;
@@ -76,9 +85,9 @@ void writeWeights(State& s) {
   RES(10) = p.BWT;
   RES(201) = p.SWT;
   RES(52) = p.WWT;
-  writeReport(io, kBundle, {p.BWT, DIMUNT});
-  writeReport(io, kShipping, {p.SWT, DIMUNT});
-  writeReport(io, kWater, {p.WWT, DIMUNT});
+  writeReport(io, weightLine(p.BWT, kBundle, kHeavyBundle), {p.BWT, DIMUNT});
+  writeReport(io, weightLine(p.SWT, kShipping, kHeavyShipping), {p.SWT, DIMUNT});
+  writeReport(io, weightLine(p.WWT, kWater, kHeavyWater), {p.WWT, DIMUNT});
 }
 
 }  // namespace
