@@ -696,6 +696,10 @@ bool needsWiderF(double value, int w, int d) {
   return leastWidth(f, d) > w;
 }
 
+const Format& fittingFormat(double value, int w, int d, const Format& line, const Format& wide) {
+  return needsWiderF(value, w, d) ? wide : line;
+}
+
 std::string renderF(double value, int w, int d) {
   if (w < 0) return {};
   if (w == 0) {

@@ -126,14 +126,19 @@ std::string render(const Format& format, std::initializer_list<Value> values);
 // routines that build a cell from one number).
 std::string renderI(int32_t value, int w);
 std::string renderF(double value, int w, int d);  // w = 0: F0.d
+std::string renderE(double value, int w, int d);
+std::string renderG(double value, int w, int d);
 
 // Whether a finite value needs more than the w columns of Fw.d, which would
 // show it as asterisks: a line then takes F0.d in that field, which grows by
 // the extra digits and keeps the decimals. False for NaN and infinities,
 // which no width shows.
 bool needsWiderF(double value, int w, int d);
-std::string renderE(double value, int w, int d);
-std::string renderG(double value, int w, int d);
+
+// The format of a line whose Fw.d field grows: `wide`, the same line with
+// F0.d in that field, when the value needs more than w columns; otherwise
+// `line`, so that a value that fits keeps the line's layout.
+const Format& fittingFormat(double value, int w, int d, const Format& line, const Format& wide);
 
 // A number as a message text shows it: an integer as it is; a real with at
 // most 7 significant digits and no trailing zeros, in fixed form from 0.001

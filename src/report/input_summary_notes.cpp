@@ -51,11 +51,10 @@ void writeMiscellaneousData(State& s) {
   } else {
     writeReport(s.io, inch ? kTubesIn : kTubesMm, {in.DTUBE, tubes});
   }
-  if (fmt::needsWiderF(in.COD, 5, 3)) {
-    writeReport(s.io, inch ? kWideCouplingIn : kWideCouplingMm, {in.TWALL, wall, in.COD});
-  } else {
-    writeReport(s.io, inch ? kWallIn : kWallMm, {in.TWALL, wall, in.COD});
-  }
+  writeReport(s.io,
+              inch ? fmt::fittingFormat(in.COD, 5, 3, kWallIn, kWideCouplingIn)
+                   : fmt::fittingFormat(in.COD, 5, 3, kWallMm, kWideCouplingMm),
+              {in.TWALL, wall, in.COD});
   // Single-segment shells (E, F, J) have their baffle count worked out by
   // the baffle check; the others report the deck's count.
   const Text1& shell = s.dflt.TSHELL;

@@ -71,10 +71,6 @@ void writeWeights(State& s) {
   static const fmt::Format kHeavyBundle("(' BUNDLE WEIGHT...........................: ',F0.1,A4)");
   static const fmt::Format kHeavyShipping("(' SHIPPING WEIGHT.........................: ',F0.1,A4)");
   static const fmt::Format kHeavyWater("(' FULL OF WATER WEIGHT....................: ',F0.1,A4)");
-  const auto weightLine = [](float weight, const fmt::Format& line,
-                             const fmt::Format& heavyLine) -> const fmt::Format& {
-    return fmt::needsWiderF(weight, 8, 1) ? heavyLine : line;
-  };
 
   HOSTIO& io = s.io;
   const PRJCOM& p = s.prj;
@@ -85,9 +81,9 @@ void writeWeights(State& s) {
   RES(10) = p.BWT;
   RES(201) = p.SWT;
   RES(52) = p.WWT;
-  writeReport(io, weightLine(p.BWT, kBundle, kHeavyBundle), {p.BWT, DIMUNT});
-  writeReport(io, weightLine(p.SWT, kShipping, kHeavyShipping), {p.SWT, DIMUNT});
-  writeReport(io, weightLine(p.WWT, kWater, kHeavyWater), {p.WWT, DIMUNT});
+  writeReport(io, fmt::fittingFormat(p.BWT, 8, 1, kBundle, kHeavyBundle), {p.BWT, DIMUNT});
+  writeReport(io, fmt::fittingFormat(p.SWT, 8, 1, kShipping, kHeavyShipping), {p.SWT, DIMUNT});
+  writeReport(io, fmt::fittingFormat(p.WWT, 8, 1, kWater, kHeavyWater), {p.WWT, DIMUNT});
 }
 
 }  // namespace

@@ -208,6 +208,13 @@ TEST(RecordFormatOutput, FieldAsWideAsItsValue) {
   }
   for (double v : {kNaN, kInf, -kInf}) EXPECT_FALSE(needsWiderF(v, 8, 2));
 
+  // The line that grows is chosen only for a value too wide for its field.
+  static const Format line("(1X,'OD: ',F7.4)");
+  static const Format wide("(1X,'OD: ',F0.4)");
+  EXPECT_EQ(&fittingFormat(99.9999, 7, 4, line, wide), &line);
+  EXPECT_EQ(&fittingFormat(100.0, 7, 4, line, wide), &wide);
+  EXPECT_EQ(&fittingFormat(kNaN, 7, 4, line, wide), &line);
+
   // In a line the field takes its columns and the items after it follow.
   static const Format f("(1X,'OD: ',F0.4,' IN|',A4)");
   EXPECT_EQ(render(f, {100.0f, "  LB"}), " OD: 100.0000 IN|  LB");
