@@ -222,10 +222,8 @@ void WEIGHT(State& s, RunValues& rv, int32_t& ISEV) {
   }
 
   // Shell cylinder; a kettle's large shell without its cones.
-  if (overBundleKettle) {
-    W(21) = shape.shell(DINS(5), TRPT(6), cal.D(1) - cal.D(5));
-  } else if (kettle) {
-    W(21) = shape.shell(DINS(5), TRPT(6), cal.D(1) - 2.0f * (cal.C(3) + cal.D(5)));
+  if (kettle) {
+    W(21) = shape.shell(DINS(5), TRPT(6), kettleShellLength(s));
   } else {
     W(21) = shape.shell(DINS(2), TRPT(6), cal.D(1));
   }

@@ -92,6 +92,11 @@ void DIMCHK(State& s, int32_t& ISEV);
 // view: below 0) ends the run with message 15055, which names it and the
 // straight tube length.
 void LENCHK(State& s, int32_t& ISEV);
+// The length of a kettle's shell at its full diameter, as its weight is
+// worked out and the layout check holds it: a kettle whose shell cover lies
+// beyond the bundle has one cone inside the shell cylinder D(1); the other
+// kettles have a cone and its straight part C(3) at each end.
+float kettleShellLength(const State& s);
 // Component weights W(8..29), shipping weight SWT and full-of-water weight
 // WWT; copies W into the result block and writes "COMPONENT WEIGHTS".
 void WEIGHT(State& s, RunValues& rv, int32_t& ISEV);

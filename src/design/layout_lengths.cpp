@@ -24,18 +24,14 @@ std::string tubesTooShortText(const State& s, std::string_view dimension, float 
   return text;
 }
 
-// The length of the kettle shell at its full diameter, as the shell weight
-// takes it: a kettle whose shell cover lies beyond the bundle has one cone
-// inside the shell cylinder D(1); the other kettles have a cone and its
-// straight part C(3) at each end.
+}  // namespace
+
 float kettleShellLength(const State& s) {
   const CALCOM& c = s.cal;
   const Text<2>& T2T3 = s.dflt.T2T3;
   if (T2T3 == "KT" || T2T3 == "KU") return c.D(1) - c.D(5);
   return c.D(1) - 2.0f * (c.C(3) + c.D(5));
 }
-
-}  // namespace
 
 float segmentTolerance(int32_t UC) { return UC == 1 ? 0.5f : 1.0f / 32.0f; }
 
