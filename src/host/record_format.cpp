@@ -696,8 +696,17 @@ bool needsWiderF(double value, int w, int d) {
   return leastWidth(f, d) > w;
 }
 
-const Format& fittingFormat(double value, int w, int d, const Format& line, const Format& wide) {
-  return needsWiderF(value, w, d) ? wide : line;
+const Format& fittingFormat(double value, const Format& line, const Format& wide) {
+  // The field that grows is the first F0.d of `wide`; `line` has its Fw.d
+  // at the same place in the item list, which gives the columns it holds.
+  const std::vector<Item>& narrow = line.impl().items;
+  const std::vector<Item>& grown = wide.impl().items;
+  for (std::size_t i = 0; i < grown.size(); ++i) {
+    if (grown[i].op != Op::F || grown[i].w != 0) continue;
+    if (i >= narrow.size() || narrow[i].op != Op::F || narrow[i].w <= 0 || narrow[i].d != grown[i].d) break;
+    return needsWiderF(value, narrow[i].w, narrow[i].d) ? wide : line;
+  }
+  throw std::invalid_argument("record format: the line that grows has no F0.d in place of the line's Fw.d field");
 }
 
 std::string renderF(double value, int w, int d) {

@@ -136,9 +136,12 @@ std::string renderG(double value, int w, int d);
 bool needsWiderF(double value, int w, int d);
 
 // The format of a line whose Fw.d field grows: `wide`, the same line with
-// F0.d in that field, when the value needs more than w columns; otherwise
-// `line`, so that a value that fits keeps the line's layout.
-const Format& fittingFormat(double value, int w, int d, const Format& line, const Format& wide);
+// F0.d in that field, when the value needs more than the field's w columns;
+// otherwise `line`, so that a value that fits keeps the line's layout. The
+// field is the first F0.d of `wide`; a `line` without an Fw.d of the same
+// decimals in its place is a programming error: it throws
+// std::invalid_argument.
+const Format& fittingFormat(double value, const Format& line, const Format& wide);
 
 // A number as a message text shows it: an integer as it is; a real with at
 // most 7 significant digits and no trailing zeros, in fixed form from 0.001

@@ -216,7 +216,7 @@ void writeFlangeData(State& s) {
   RES(53) = in.GASD;
 
   // Only a removable bundle has a floating-head gasket.
-  if (s.msv.RBC != 0) writeReport(s.io, fmt::fittingFormat(in.GASD, 7, 4, kGasket, kWideGasket), {in.GASD});
+  if (s.msv.RBC != 0) writeReport(s.io, fmt::fittingFormat(in.GASD, kGasket, kWideGasket), {in.GASD});
 
   const bool frontCover = d.TFRONT == "A" || d.TFRONT == "C" || d.TFRONT == "N";
   if (in.TRPT(1) > 0.0f && frontCover) {
@@ -224,15 +224,15 @@ void writeFlangeData(State& s) {
     RES(204) = in.TRPT(1);
   }
   if ((in.TRPT(1) > 0.0f || in.TRPT(4) > 0.0f) && in.DINS(3) != 0.0f) {
-    writeReport(s.io, fmt::fittingFormat(in.DINS(3), 7, 4, kCoverOd, kWideCoverOd), {in.DINS(3)});
+    writeReport(s.io, fmt::fittingFormat(in.DINS(3), kCoverOd, kWideCoverOd), {in.DINS(3)});
     RES(23) = in.DINS(3);
   }
   if (in.DINS(4) != 0.0f) {
-    writeReport(s.io, fmt::fittingFormat(in.DINS(4), 7, 4, kFrontOd, kWideFrontOd), {in.DINS(4)});
+    writeReport(s.io, fmt::fittingFormat(in.DINS(4), kFrontOd, kWideFrontOd), {in.DINS(4)});
     RES(24) = in.DINS(4);
   }
   if (in.DINS(7) != 0.0f) {
-    writeReport(s.io, fmt::fittingFormat(in.DINS(7), 7, 4, kRearOd, kWideRearOd), {in.DINS(7)});
+    writeReport(s.io, fmt::fittingFormat(in.DINS(7), kRearOd, kWideRearOd), {in.DINS(7)});
     RES(27) = in.DINS(7);
   }
   const bool rearCover = d.TREAR == "L" || d.TREAR == "N";

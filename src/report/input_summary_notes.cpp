@@ -52,8 +52,8 @@ void writeMiscellaneousData(State& s) {
     writeReport(s.io, inch ? kTubesIn : kTubesMm, {in.DTUBE, tubes});
   }
   writeReport(s.io,
-              inch ? fmt::fittingFormat(in.COD, 5, 3, kWallIn, kWideCouplingIn)
-                   : fmt::fittingFormat(in.COD, 5, 3, kWallMm, kWideCouplingMm),
+              inch ? fmt::fittingFormat(in.COD, kWallIn, kWideCouplingIn)
+                   : fmt::fittingFormat(in.COD, kWallMm, kWideCouplingMm),
               {in.TWALL, wall, in.COD});
   // Single-segment shells (E, F, J) have their baffle count worked out by
   // the baffle check; the others report the deck's count.

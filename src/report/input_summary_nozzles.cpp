@@ -55,7 +55,7 @@ void writeMainNozzles(State& s) {
   int last = 4;
   if (s.dflt.TSHELL == "K" && in.NS(kKettleThirdNozzleRow, 1) == 1.0f) last = kKettleThirdNozzleRow;
   for (int k = 1; k <= last; ++k) {
-    writeReport(s.io, fmt::fittingFormat(in.NS(k, 5), 4, 2, kNozzle, kLongNozzle),
+    writeReport(s.io, fmt::fittingFormat(in.NS(k, 5), kNozzle, kLongNozzle),
                 {in.ND1(k, 1), in.NS(k, 3), in.ND1(k, 2), in.ND1(k, 3), in.ND1(k, 4), in.NS(k, 4),
                  in.NS(k, 5), in.NS(k, 2), locationWord(s, k)});
   }

@@ -81,9 +81,9 @@ void writeWeights(State& s) {
   RES(10) = p.BWT;
   RES(201) = p.SWT;
   RES(52) = p.WWT;
-  writeReport(io, fmt::fittingFormat(p.BWT, 8, 1, kBundle, kHeavyBundle), {p.BWT, DIMUNT});
-  writeReport(io, fmt::fittingFormat(p.SWT, 8, 1, kShipping, kHeavyShipping), {p.SWT, DIMUNT});
-  writeReport(io, fmt::fittingFormat(p.WWT, 8, 1, kWater, kHeavyWater), {p.WWT, DIMUNT});
+  writeReport(io, fmt::fittingFormat(p.BWT, kBundle, kHeavyBundle), {p.BWT, DIMUNT});
+  writeReport(io, fmt::fittingFormat(p.SWT, kShipping, kHeavyShipping), {p.SWT, DIMUNT});
+  writeReport(io, fmt::fittingFormat(p.WWT, kWater, kHeavyWater), {p.WWT, DIMUNT});
 }
 
 }  // namespace

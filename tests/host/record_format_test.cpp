@@ -211,9 +211,20 @@ TEST(RecordFormatOutput, FieldAsWideAsItsValue) {
   // The line that grows is chosen only for a value too wide for its field.
   static const Format line("(1X,'OD: ',F7.4)");
   static const Format wide("(1X,'OD: ',F0.4)");
-  EXPECT_EQ(&fittingFormat(99.9999, 7, 4, line, wide), &line);
-  EXPECT_EQ(&fittingFormat(100.0, 7, 4, line, wide), &wide);
-  EXPECT_EQ(&fittingFormat(kNaN, 7, 4, line, wide), &line);
+  EXPECT_EQ(&fittingFormat(99.9999, line, wide), &line);
+  EXPECT_EQ(&fittingFormat(100.0, line, wide), &wide);
+  EXPECT_EQ(&fittingFormat(kNaN, line, wide), &line);
+  // The field's columns come from the line: a second number before it
+  // does not move which field is judged.
+  static const Format pair("(F5.1,F5.3)");
+  static const Format pairWide("(F5.1,F0.3)");
+  EXPECT_EQ(&fittingFormat(9.999, pair, pairWide), &pair);
+  EXPECT_EQ(&fittingFormat(10.0, pair, pairWide), &pairWide);
+  // A grown line that does not match its line is a programming error.
+  static const Format otherDecimals("(1X,'OD: ',F0.3)");
+  static const Format noGrowth("(1X,'OD: ',F8.4)");
+  EXPECT_THROW(fittingFormat(1.0, line, otherDecimals), std::invalid_argument);
+  EXPECT_THROW(fittingFormat(1.0, line, noGrowth), std::invalid_argument);
 
   // In a line the field takes its columns and the items after it follow.
   static const Format f("(1X,'OD: ',F0.4,' IN|',A4)");
