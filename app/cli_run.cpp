@@ -27,6 +27,7 @@
 #include "memhost/memhost.hpp"
 #include "results_file.hpp"
 #include "shown_text.hpp"
+#include "system_files.hpp"
 
 // The data folder as installed, relative to the folder the tool is
 // installed in.
@@ -286,18 +287,9 @@ std::string resultsText(const nlohmann::json& results) {
   return out + "\n}\n";
 }
 
-// The folder the running program lies in: from /proc/self/exe, which the
-// system gives as an absolute path with every link resolved.
-std::optional<std::filesystem::path> programFolder() {
-  std::vector<char> path(PATH_MAX);
-  const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
-  if (n <= 0 || static_cast<std::size_t>(n) == path.size()) return std::nullopt;
-  return std::filesystem::path(std::string(path.data(), static_cast<std::size_t>(n))).parent_path();
-}
-
 bool sameFolder(const std::filesystem::path& a, const char* b) {
   struct stat sa {}, sb {};
-  return ::stat(a.c_str(), &sa) == 0 && ::stat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b, &sb) == 0 && sameFile(sa, sb);
 }
 
 // The folder the calculation reads the flange database files from for a
@@ -378,15 +370,16 @@ std::optional<std::string> givenDataFolder(const std::string& folder, std::strin
 // reason why there is none; `database` is the folder of its flange
 // database.
 std::optional<std::string> defaultDataFolder(std::string& database, std::string& error) {
-  const auto program = programFolder();
-  if (!program) {
+  const std::string programFile = programPath();
+  if (programFile.empty()) {
     error = "cannot tell where the tool lies (/proc/self/exe), so its data folder is unknown; give the folder "
             "that holds Trov/ with --app-dir DIR";
     return std::nullopt;
   }
-  std::string folder = (*program / DORVANE_DATA_FROM_PROGRAM).lexically_normal().string();
+  const std::filesystem::path program = std::filesystem::path(programFile).parent_path();
+  std::string folder = (program / DORVANE_DATA_FROM_PROGRAM).lexically_normal().string();
 #if defined(DORVANE_BUILD_PROGRAM_DIR) && defined(DORVANE_SOURCE_DATA_DIR)
-  if (sameFolder(*program, DORVANE_BUILD_PROGRAM_DIR)) folder = DORVANE_SOURCE_DATA_DIR;
+  if (sameFolder(program, DORVANE_BUILD_PROGRAM_DIR)) folder = DORVANE_SOURCE_DATA_DIR;
 #endif
   // The calculation takes a host folder's path up to a length of its own
   // and would look for the database under a shortened one.

@@ -31,33 +31,10 @@
 #include "automation/automation.hpp"
 #include "design/process_words.hpp"
 #include "shown_text.hpp"
+#include "system_files.hpp"
 
 namespace dorvane::cli {
 namespace {
-
-// A file descriptor, closed when it goes.
-class Fd {
- public:
-  Fd() = default;
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  Fd& operator=(Fd&& other) noexcept {
-    if (this != &other) {
-      if (fd_ >= 0) ::close(fd_);
-      fd_ = std::exchange(other.fd_, -1);
-    }
-    return *this;
-  }
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-  explicit operator bool() const { return fd_ >= 0; }
-
- private:
-  int fd_ = -1;
-};
 
 // ---------------------------------------------------------------------------
 // Where a name leads.
@@ -118,8 +95,6 @@ int locate(std::string path, Place& place) {
     from = linkFolder.get();
   }
 }
-
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // Two places are one: the same existing file, whatever path or link leads
 // to it, or the same new name in the same folder.
@@ -196,14 +171,6 @@ void keep(std::vector<KeptFile>& kept, const std::string& path, std::string refu
   kept.push_back({st, std::move(refusal)});
 }
 
-// The path the running program was started from, with every link resolved.
-std::string programPath() {
-  std::vector<char> path(PATH_MAX);
-  const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
-  if (n <= 0 || static_cast<std::size_t>(n) == path.size()) return {};
-  return std::string(path.data(), static_cast<std::size_t>(n));
-}
-
 // The calculation library as installed beside a folder's automation
 // library: libdorvane.so and its versioned names, whichever are there, each
 // followed through its links. A refusal names the first in name order, the
@@ -244,12 +211,11 @@ std::vector<KeptFile> filesTheToolRunsOn() {
   if (::dladdr(reinterpret_cast<const void*>(automationCode), &automation) != 0 && automation.dli_fname != nullptr &&
       *automation.dli_fname != '\0') {
     const std::string named = automation.dli_fname;
-    const auto slash = named.rfind('/');
-    keepCalculationLibraries(kept, slash == std::string::npos ? "." : slash == 0 ? "/" : named.substr(0, slash));
+    keepCalculationLibraries(kept, splitPath(named).first);
     if (char* resolved = ::realpath(named.c_str(), nullptr)) {
       const std::string path = resolved;
       std::free(resolved);
-      keepCalculationLibraries(kept, path.substr(0, std::max<std::size_t>(path.rfind('/'), 1)));
+      keepCalculationLibraries(kept, splitPath(path).first);
     }
   }
 
@@ -429,11 +395,6 @@ const char* refusedFileType(mode_t mode) {
   return nullptr;
 }
 
-ResultsFile::~ResultsFile() {
-  if (folder_ >= 0) ::close(folder_);
-  if (device_ >= 0) ::close(device_);
-}
-
 std::optional<std::string> ResultsFile::check(const std::string& given, const RunInputs& inputs) {
   given_ = given;
   const std::string cannot = "cannot write results to " + shown(given) + ": ";
@@ -483,8 +444,8 @@ std::optional<std::string> ResultsFile::check(const std::string& given, const Ru
       return std::nullopt;
     }
     kind_ = Kind::Device;
-    device_ = ::open(given.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (device_ < 0) return fail(errno);
+    device_ = Fd(::open(given.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (!device_) return fail(errno);
     return std::nullopt;
   }
 
@@ -544,14 +505,14 @@ std::optional<std::string> ResultsFile::check(const std::string& given, const Ru
     ::umask(mask);
     mode_ = 0666 & ~mask;
   }
-  folder_ = target.folder.release();
+  folder_ = std::move(target.folder);
   name_ = std::move(target.name);
   return std::nullopt;
 }
 
 int ResultsFile::write(std::string_view text, const BeforeRename& beforeRename) {
   if (kind_ != Kind::Replaced) {
-    const int fd = kind_ == Kind::Device ? std::exchange(device_, -1)
+    const int fd = kind_ == Kind::Device ? device_.release()
                                          : ::open(given_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return errno;
     int error = writeAll(fd, text) ? 0 : errno;
@@ -565,9 +526,9 @@ int ResultsFile::write(std::string_view text, const BeforeRename& beforeRename) 
   Fd fd;
   {
     SignalsHeld held;
-    fd = makeTemporary(folder_, temporary);
+    fd = makeTemporary(folder_.get(), temporary);
     if (!fd) return errno;
-    temporary.folder = folder_;
+    temporary.folder = folder_.get();
     cleanup.publish(&temporary);
   }
   int error = 0;
@@ -575,10 +536,11 @@ int ResultsFile::write(std::string_view text, const BeforeRename& beforeRename) 
   if (::close(fd.release()) != 0 && error == 0) error = errno;
   // The folder is reached through its descriptor, as it may lie deeper than
   // a path can reach.
-  if (error == 0 && beforeRename) beforeRename("/proc/self/fd/" + std::to_string(folder_) + "/" + temporary.name);
+  const int folder = folder_.get();
+  if (error == 0 && beforeRename) beforeRename("/proc/self/fd/" + std::to_string(folder) + "/" + temporary.name);
   SignalsHeld held;
-  if (error == 0 && ::renameat(folder_, temporary.name, folder_, name_.c_str()) != 0) error = errno;
-  if (error != 0) ::unlinkat(folder_, temporary.name, 0);
+  if (error == 0 && ::renameat(folder, temporary.name, folder, name_.c_str()) != 0) error = errno;
+  if (error != 0) ::unlinkat(folder, temporary.name, 0);
   cleanup.end();
   return error;
 }

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <sys/types.h>
 
+#include "system_files.hpp"
+
 namespace dorvane::cli {
 
 // The files a run reads, which its results must never replace (nor the
@@ -36,11 +38,6 @@ using BeforeRename = std::function<void(const std::string& temporary)>;
 
 class ResultsFile {
  public:
-  ResultsFile() = default;
-  ~ResultsFile();
-  ResultsFile(const ResultsFile&) = delete;
-  ResultsFile& operator=(const ResultsFile&) = delete;
-
   // Checks the target `given` (a path; standard output is the caller's) for
   // everything the write will need, before the run. Gives the one-line
   // reason of a refusal, or nothing when the results can be written.
@@ -55,10 +52,10 @@ class ResultsFile {
   enum class Kind { Replaced, Device, Pipe };
   Kind kind_ = Kind::Replaced;
   std::string given_;
-  int folder_ = -1;  // Replaced: the folder the file is (to be) in
+  Fd folder_;         // Replaced: the folder the file is (to be) in
   std::string name_;  // Replaced: its name in that folder
   mode_t mode_ = 0;   // Replaced: the permissions the written file gets
-  int device_ = -1;   // Device: opened for writing before the run
+  Fd device_;         // Device: opened for writing before the run
 };
 
 }  // namespace dorvane::cli
