@@ -108,7 +108,7 @@ std::string specifiedSpacing(float SPCCEN, int32_t UC) {
 // cannot hold even once: no baffle layout has that spacing.
 void reportSpacingBeyondCentralLength(HOSTIO& io, float SPCCEN, float CL, int32_t UC, int32_t& ISEV) {
   const std::string text = specifiedSpacing(SPCCEN, UC) + " is longer than the central baffled length of " +
-                           fmt::valueText(CL) + lengthUnit(UC) + " that the end spacings leave.";
+                           fmt::computedText(CL) + lengthUnit(UC) + " that the end spacings leave.";
   reportFatalText(io, Msg::BaffleSpacingBeyondCentralLength, text);
   raiseFatal(ISEV);
 }
@@ -118,7 +118,7 @@ void reportSpacingBeyondCentralLength(HOSTIO& io, float SPCCEN, float CL, int32_
 void reportSpacingTooShortForCount(HOSTIO& io, float SPCCEN, float CL, int32_t UC, int32_t& ISEV) {
   const std::string text = specifiedSpacing(SPCCEN, UC) + " would put more than " + fmt::valueText(kMostBaffles) +
                            " baffles, the most a baffle count may be, in the central baffled length of " +
-                           fmt::valueText(CL) + lengthUnit(UC) + ".";
+                           fmt::computedText(CL) + lengthUnit(UC) + ".";
   reportFatalText(io, Msg::BaffleSpacingBeyondCentralLength, text);
   raiseFatal(ISEV);
 }
@@ -130,8 +130,8 @@ void reportTooManyBaffles(HOSTIO& io, const BaffleIteration& it, double XC, int3
   const char* unit = lengthUnit(it.UC);
   const std::string text = "Dorvane error: The baffle check would put more than " + fmt::valueText(kMostBaffles) +
                            " baffles, the most a baffle count may be, in the central baffled length of " +
-                           fmt::valueText(it.CL) + unit + ": the central spacing comes out at " +
-                           fmt::valueText(static_cast<float>(XC)) + unit + ".";
+                           fmt::computedText(it.CL) + unit + ": the central spacing comes out at " +
+                           fmt::computedText(static_cast<float>(XC)) + unit + ".";
   reportFatalText(io, Msg::BaffleSpacingBeyondCentralLength, text);
   raiseFatal(ISEV);
 }
@@ -141,8 +141,8 @@ void reportTooManyBaffles(HOSTIO& io, const BaffleIteration& it, double XC, int3
 void reportCountBelowSmallestSpacing(HOSTIO& io, const BaffleIteration& it, double XC, int32_t& ISEV) {
   const char* unit = lengthUnit(it.UC);
   const std::string text = "Dorvane error: The specified number of baffles, " + fmt::valueText(it.BNUM) +
-                           ", spaces the central baffled length of " + fmt::valueText(it.CL) + unit + " at " +
-                           fmt::valueText(static_cast<float>(XC)) + unit +
+                           ", spaces the central baffled length of " + fmt::computedText(it.CL) + unit + " at " +
+                           fmt::computedText(static_cast<float>(XC)) + unit +
                            ", closer than the smallest baffle spacing in general use, " +
                            fmt::valueText(smallestBaffleSpacing(it.UC)) + unit + ".";
   reportFatalText(io, Msg::BaffleSpacingBeyondCentralLength, text);
@@ -158,7 +158,7 @@ void reportCountBelowSmallestSpacing(HOSTIO& io, const BaffleIteration& it, doub
 std::string uBendNote(const BaffleIteration& it, float end) {
   if (!(it.rearUBendAllowance > 0.0f)) return "";
   const char* unit = lengthUnit(it.UC);
-  std::string note = " " + fmt::valueText(it.rearUBendAllowance) + unit + " of the " + fmt::valueText(end) + unit +
+  std::string note = " " + fmt::computedText(it.rearUBendAllowance) + unit + " of the " + fmt::computedText(end) + unit +
                      " is the allowance for the U-bends beyond the tubes.";
   if (it.TSHELL == "E") {
     note += " Card 223, item 1 at 1 lays the rear shell nozzle out beyond the bundle: a longer unit with a shell "
@@ -174,11 +174,17 @@ std::string longestEndNote(const BaffleIteration& it) {
   return it.XO >= std::max(it.XI, it.XM) ? uBendNote(it, it.XO) : "";
 }
 
+// An end spacing's value in a text: a given inlet spacing as the deck gives
+// it, one that a nozzle needs as worked out.
+std::string endSpacingValue(float value, EndSpacingSource source) {
+  return source == EndSpacingSource::GivenInlet ? fmt::valueText(value) : fmt::computedText(value);
+}
+
 // "The specified inlet baffle spacing of 100 in", or "The baffle spacing of
 // 69.5 in that the front shell nozzle needs": an end spacing as an error
 // names it.
 std::string endSpacingText(float value, EndSpacingSource source, int32_t UC) {
-  const std::string length = fmt::valueText(value) + lengthUnit(UC);
+  const std::string length = endSpacingValue(value, source) + lengthUnit(UC);
   switch (source) {
     case EndSpacingSource::GivenInlet:
       return "The specified inlet baffle spacing of " + length;
@@ -202,7 +208,7 @@ void reportEndSpacingSpanTooLong(HOSTIO& io, const BaffleIteration& it, float en
       "Dorvane error: " + endSpacingText(end, source, it.UC) +
       " leaves no central baffle spacing that keeps the unsupported tube span within the maximum of " +
       fmt::valueText(it.MUS) + unit + " for the tube diameter: even with the smallest baffle spacing in general use, " +
-      fmt::valueText(smallest) + unit + ", the span would be " + fmt::valueText(end + smallest) + unit + "." +
+      fmt::valueText(smallest) + unit + ", the span would be " + fmt::computedText(end + smallest) + unit + "." +
       (source == EndSpacingSource::RearNozzle ? uBendNote(it, end) : "");
   reportFatalText(io, Msg::BaffleSpacingSpanTooLong, text);
   raiseFatal(ISEV);
@@ -216,12 +222,12 @@ void reportEndSpacingSpanTooLong(HOSTIO& io, const BaffleIteration& it, float en
 void reportNoSpacingAboveTheSmallest(HOSTIO& io, const BaffleIteration& it, int32_t& ISEV) {
   const char* unit = lengthUnit(it.UC);
   const std::string text =
-      "Dorvane error: The end baffle spacings of up to " + fmt::valueText(longestEnd(it)) + unit +
+      "Dorvane error: The end baffle spacings of up to " + fmt::computedText(longestEnd(it)) + unit +
       " leave no central baffle spacing of at least the smallest in general use, " +
       fmt::valueText(smallestBaffleSpacing(it.UC)) + unit + ", that divides the central baffled length of " +
-      fmt::valueText(it.CL) + unit + " evenly and keeps the unsupported tube span within the maximum of " +
-      fmt::valueText(it.MUS) + unit + ": the closest, " + fmt::valueText(static_cast<float>(it.XC)) + unit +
-      ", spans " + fmt::valueText(it.SPAN) + unit + "." + longestEndNote(it);
+      fmt::computedText(it.CL) + unit + " evenly and keeps the unsupported tube span within the maximum of " +
+      fmt::valueText(it.MUS) + unit + ": the closest, " + fmt::computedText(static_cast<float>(it.XC)) + unit +
+      ", spans " + fmt::computedText(it.SPAN) + unit + "." + longestEndNote(it);
   reportFatalText(io, Msg::BaffleSpacingSpanTooLong, text);
   raiseFatal(ISEV);
 }
@@ -561,7 +567,7 @@ EndSpacingList endSpacingList(const EndSpacings& e, bool givenInletToo, int32_t 
   std::vector<std::string> items;
   const auto add = [&](float value, EndSpacingSource source, const char* where) {
     if (value > 0.0f && (givenInletToo || source != EndSpacingSource::GivenInlet)) {
-      items.push_back(fmt::valueText(value) + unit + where);
+      items.push_back(endSpacingValue(value, source) + unit + where);
     }
   };
   add(e.XI, e.sourceI, " at the front shell nozzle");
@@ -617,7 +623,7 @@ void reportShortCentralLength(State& s, float baffledLength, const EndSpacings& 
     }
     const float room = (centralLength + static_cast<float>(spacings) * specifiedInlet) / static_cast<float>(spacings);
     const std::string text = inlet + inletEnds + " is not shorter than the baffled length of " +
-                             fmt::valueText(room) + unit + " that the other end spacings leave for " +
+                             fmt::computedText(room) + unit + " that the other end spacings leave for " +
                              (spacings == 2 ? "each" : "it") + ": no central baffled length is left.";
     reportFatalText(s.io, Msg::BaffleSpacingBeyondCentralLength, text);
     raiseFatal(ISEV);
@@ -631,7 +637,7 @@ void reportShortCentralLength(State& s, float baffledLength, const EndSpacings& 
   if (inletIsTheCause) {
     const EndSpacingList others = endSpacingList(e, false, UC);
     const std::string text = inlet + (others.count > 0 ? ", with " + others.text + "," : inletEnds) +
-                             " leaves a central baffled length of " + fmt::valueText(CL) + unit + halves + smallest;
+                             " leaves a central baffled length of " + fmt::computedText(CL) + unit + halves + smallest;
     reportFatalText(s.io, Msg::BaffleSpacingBeyondCentralLength, text);
     raiseFatal(ISEV);
     return;
@@ -642,6 +648,37 @@ void reportShortCentralLength(State& s, float baffledLength, const EndSpacings& 
                                 " that the end baffle " + (ends.count == 1 ? "spacing of " : "spacings of ") +
                                 ends.text + (ends.count == 1 ? " leaves" : " leave");
   reportTubesTooShortBecause(s, dimension, CL, smallest, ISEV);
+}
+
+// A shell whose baffles are not laid out by the check takes a given count
+// and a given central spacing as they stand: the first baffle lies the end
+// spacings from the tubesheet and the others follow at the central spacing.
+// True when they fit the baffled length (within the tolerance of a bound);
+// otherwise the error names the count, the spacing, the length they need and
+// the length the tubes give.
+bool givenLayoutFits(State& s, float baffledLength, const EndSpacings& e, int32_t& ISEV) {
+  const MAINSV& m = s.msv;
+  const float count = s.inp.BNUM;
+  if (!(m.SPCCEN > 0.0f && count > 0.0f)) return true;
+  const int32_t baffles = roundHalfUp(count);
+  const double needed = static_cast<double>(e.XI) + 2.0 * e.XM + e.XO +
+                        static_cast<double>(baffles - 1) * static_cast<double>(m.SPCCEN);
+  if (!(needed > static_cast<double>(baffledLength) * (1.0 + kBoundTolerance))) return true;
+
+  const int32_t UC = m.UC;
+  const char* unit = lengthUnit(UC);
+  const EndSpacingList ends = endSpacingList(e, true, UC);
+  const std::string with = ends.count == 0 ? std::string()
+                                           : std::string(", with the end baffle ") +
+                                                 (ends.count == 1 ? "spacing of " : "spacings of ") + ends.text + ",";
+  const std::string text = "Dorvane error: The specified " + fmt::valueText(baffles) +
+                           (baffles == 1 ? " baffle" : " baffles") + " at the specified central baffle spacing of " +
+                           fmt::valueText(m.SPCCEN) + unit + with + " need a baffled length of " +
+                           fmt::computedText(static_cast<float>(needed)) + unit + ", longer than the baffled length of " +
+                           fmt::computedText(baffledLength) + unit + " that the tubes give.";
+  reportFatalText(s.io, Msg::BaffleSpacingBeyondCentralLength, text);
+  raiseFatal(ISEV);
+  return false;
 }
 
 }  // namespace
@@ -718,6 +755,7 @@ void BAFCHK(State& s, RunValues& rv, int32_t& ISEV) {
     m.SPAN = it.SPAN;
     MUS = it.MUS;
   } else {
+    if (!givenLayoutFits(s, baffledLength, ends, ISEV)) return;
     XC = m.SPCCEN;
     rv.BNREQ = in.BNUM;
     MUS = maxUnsupportedSpan(in.DTUBE, UC);

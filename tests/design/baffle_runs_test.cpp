@@ -35,10 +35,11 @@ bool hasNegativeNumber(const std::string& line) {
   return std::regex_search(line, kNegative);
 }
 
-// The REQUIRED column of the table's count line.
+// The REQUIRED column of the table's count line (not the input summary's
+// "NUMBER OF BAFFLES.......:" of a given count).
 int requiredBaffles(const testing::RunOutput& out) {
   const auto line = std::find_if(out.report.begin(), out.report.end(), [](const std::string& l) {
-    return l.rfind(" NUMBER OF BAFFLES", 0) == 0;
+    return l.rfind(" NUMBER OF BAFFLES  ", 0) == 0;
   });
   if (line == out.report.end()) return -1;
   std::istringstream words(line->substr(line->size() - 10));
@@ -203,6 +204,56 @@ INSTANTIATE_TEST_SUITE_P(
                   "the most a baffle count may be, in the central baffled length of 69972.5 in."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The example kettle in millimetres: a 762 mm bundle with 6096 mm tubes.
+const Lines kMetricKettle = {"218,1,0,1", "204,762,6096,2", "205,7,10.5,3,3,204,232,0,0,0",
+                             "220,19.05,0,2.11,500,0,1.75", "221,0,610,0", "222,1219,1,1,1", "226,2,0,914"};
+
+// Shells whose baffles the check does not lay out take a given count and
+// central spacing as they stand; they must fit the baffled length behind
+// the end spacing they need.
+INSTANTIATE_TEST_SUITE_P(
+    GivenLayouts, BaffleWholeRun,
+    ::testing::Values(
+        // The kettle's 240 in tubes leave 233.75 in of baffled length; the
+        // front shell nozzle needs 16.5625 in. 19 baffles at 12 in take
+        // 16.5625 + 18 x 12 = 232.5625 in; 20 take 244.5625 in, and 24
+        // take 292.5625 in.
+        finishes("KettleGivenLayoutThatFits", "akt-inch", "30", "in",
+                 {"220,0.75,0,0.083,500,19,1.75", "221,6,12,0"}, 19, 12.0),
+        BaffleRun{"KettleOneBaffleMoreThanFits", "akt-inch", "30", "in",
+                  {"220,0.75,0,0.083,500,20,1.75", "221,6,12,0"}, 0, 15054,
+                  "Dorvane error: The specified 20 baffles at the specified central baffle spacing of 12 in, with "
+                  "the end baffle spacing of 16.5625 in at the front shell nozzle, need a baffled length of 244.5625 "
+                  "in, longer than the baffled length of 233.75 in that the tubes give."},
+        BaffleRun{"KettleGivenLayoutLongerThanItsTubes", "akt-inch", "30", "in",
+                  {"220,0.75,0,0.083,500,24,1.75", "221,6,12,0"}, 0, 15054,
+                  "Dorvane error: The specified 24 baffles at the specified central baffle spacing of 12 in, with "
+                  "the end baffle spacing of 16.5625 in at the front shell nozzle, need a baffled length of 292.5625 "
+                  "in, longer than the baffled length of 233.75 in that the tubes give."},
+        // Refused also where no inlet spacing is given and the table would
+        // not be written: the baffles are weighed all the same.
+        BaffleRun{"KettleGivenLayoutWithoutInletSpacing", "akt-inch", "30", "in",
+                  {"220,0.75,0,0.083,500,24,1.75", "221,0,12,0"}, 0, 15054,
+                  "Dorvane error: The specified 24 baffles at the specified central baffle spacing of 12 in, with "
+                  "the end baffle spacing of 16.5625 in at the front shell nozzle, need a baffled length of 292.5625 "
+                  "in, longer than the baffled length of 233.75 in that the tubes give."},
+        // In millimetres: 5937.25 mm behind 420.6875 mm take 10 baffles at
+        // 610 mm (5910.6875 mm), not 11 (6520.6875 mm).
+        finishes("MetricKettleGivenLayoutThatFits", "akt-inch", "762", "mm",
+                 with(kMetricKettle, {"220,19.05,0,2.11,500,10,1.75", "221,1,610,0"}), 10, 610.0 / 25.4),
+        BaffleRun{"MetricKettleOneBaffleMoreThanFits", "akt-inch", "762", "mm",
+                  with(kMetricKettle, {"220,19.05,0,2.11,500,11,1.75", "221,1,610,0"}), 0, 15054,
+                  "Dorvane error: The specified 11 baffles at the specified central baffle spacing of 610 mm, with "
+                  "the end baffle spacing of 420.6875 mm at the front shell nozzle, need a baffled length of "
+                  "6520.688 mm, longer than the baffled length of 5937.25 mm that the tubes give."},
+        // A double split-flow shell takes its count and spacing as given too.
+        BaffleRun{"DoubleSplitFlowGivenLayoutLongerThanItsTubes", "ahl-inch", "33", "in",
+                  {"220,0.75,0,0.083,380,16,1.75", "221,0,12,0"}, 0, 15054,
+                  "Dorvane error: The specified 16 baffles at the specified central baffle spacing of 12 in, with "
+                  "the end baffle spacing of 59.375 in at the front shell nozzle, need a baffled length of 239.375 "
+                  "in, longer than the baffled length of 234.75 in that the tubes give."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Cards of the designs below that differ from the examples: one pressure
 // class for both sides, no saddle-interference option.
 const Lines kDesign = {"205,150,150,0.125,0.125,500,450,0,0,0", "215,150#,150#,RF,RF", "225,0"};
@@ -246,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"204,203.2,560,1", "216,2,2,2,2,180,0,0,180", "220,19.05,0,2.11,20,0,1.75",
                    "221,209.6008,0,0"},
                   0, 15054,
-                  "Dorvane error: The specified inlet baffle spacing of 209.6008 mm, with 191.7001 mm at the rear "
+                  "Dorvane error: The specified inlet baffle spacing of 209.6008 mm, with 191.7 mm at the rear "
                   "shell nozzle, leaves a central baffled length of 50.74918 mm, shorter than the smallest baffle "
                   "spacing in general use, 50.8 mm. Layouts with fewer than two baffles are not made."},
         // A divided-flow shell is baffled in halves, each held to the whole
@@ -285,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
                   15055,
                   "Dorvane error: The straight tube length of 610 mm is too short for the layout: the central "
                   "baffled length that the end baffle spacings of 222.25 mm at the front shell nozzle and 241.7 mm "
-                  "at the rear shell nozzle leave comes out at 38.10002 mm, shorter than the smallest baffle spacing "
+                  "at the rear shell nozzle leave comes out at 38.1 mm, shorter than the smallest baffle spacing "
                   "in general use, 50.8 mm."},
         // 37 baffles given over 73.5 in: 36 spacings of 2.04 in and an odd
         // count, where opposite nozzles want an even one. One spacing more

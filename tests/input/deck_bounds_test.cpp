@@ -97,16 +97,17 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"SpacingBeyond", "aes-inch", "25", "in", {"221,0,1.998,0"}, 1, 15053},
         BoundCase{"MetricSpacingInside", "bem-metric", "610", "mm", {"221,0,50.8508,0"}, 0, 0},
         BoundCase{"MetricSpacingBeyond", "bem-metric", "610", "mm", {"221,0,50.7492,0"}, 1, 15053},
-        // A split-flow or double-split-flow shell's given count: 120 baffles
-        // need 121 spacings of 2 in, 242 in; 96 baffles 97 x 50.8 mm =
-        // 4927.6 mm.
-        BoundCase{"BaffleCountInside", "ahl-inch", "33", "in", {"204,33,242.242,2", "220,0.75,0,0.083,380,120,1.75"}, 0, 0},
-        BoundCase{"BaffleCountBeyond", "ahl-inch", "33", "in", {"204,33,241.758,2", "220,0.75,0,0.083,380,120,1.75"}, 1,
-                  15053},
+        // A split-flow or double-split-flow shell's given count (no central
+        // spacing given): 120 baffles need 121 spacings of 2 in, 242 in; 96
+        // baffles 97 x 50.8 mm = 4927.6 mm.
+        BoundCase{"BaffleCountInside", "ahl-inch", "33", "in",
+                  {"204,33,242.242,2", "220,0.75,0,0.083,380,120,1.75", "221,0,0,0"}, 0, 0},
+        BoundCase{"BaffleCountBeyond", "ahl-inch", "33", "in",
+                  {"204,33,241.758,2", "220,0.75,0,0.083,380,120,1.75", "221,0,0,0"}, 1, 15053},
         BoundCase{"MetricBaffleCountInside", "agt-metric", "889", "mm",
-                  {"204,889,4932.528,2", "220,25,0,2.11,300,96,1.75"}, 0, 0},
+                  {"204,889,4932.528,2", "220,25,0,2.11,300,96,1.75", "221,0,0,0"}, 0, 0},
         BoundCase{"MetricBaffleCountBeyond", "agt-metric", "889", "mm",
-                  {"204,889,4922.672,2", "220,25,0,2.11,300,96,1.75"}, 1, 15053},
+                  {"204,889,4922.672,2", "220,25,0,2.11,300,96,1.75", "221,0,0,0"}, 1, 15053},
         // Shell inlets: at most 99.
         BoundCase{"InletCountInside", "aes-inch", "25", "in", {"218,0,0,99"}, 0, 0},
         BoundCase{"InletCountBeyond", "aes-inch", "25", "in", {"218,0,0,100"}, 1, 15053},

@@ -341,11 +341,12 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"tubes just below the densest packing", "aes-inch", {"220,0.75,0,0.083,1007,0,1.75"}},
         AcceptedCase{"nozzles as wide as the shell", "aes-inch",
                      {"204,8,192,2", "216,8,8,8,8,0,180,0,180", "220,0.75,0,0.083,80,0,1.75"}},
-        // (119 + 1) x 2 in = 240 in of the 240 in tubes.
-        AcceptedCase{"as many baffles as fit", "ahl-inch", {"220,0.75,0,0.083,380,119,1.75"}},
+        // (119 + 1) x 2 in = 240 in of the 240 in tubes, no central spacing
+        // given.
+        AcceptedCase{"as many baffles as fit", "ahl-inch", {"220,0.75,0,0.083,380,119,1.75", "221,0,0,0"}},
         // (95 + 1) x 50.8 mm = 4876.8 mm, the whole tube length.
         AcceptedCase{"metric baffles at the smallest spacing", "agt-metric",
-                     {"204,889,4876.8,2", "220,25,0,2.11,300,95,1.75"}},
+                     {"204,889,4876.8,2", "220,25,0,2.11,300,95,1.75", "221,0,0,0"}},
         // A one-pass shell's count is judged by the spacing the baffle check
         // gives it, not by the tube length.
         AcceptedCase{"a count the central length takes", "aes-inch", {"221,0,0,0", "220,0.75,0,0.083,380,12,1.75"}},
