@@ -709,6 +709,8 @@ const Format& fittingFormat(double value, const Format& line, const Format& wide
   throw std::invalid_argument("record format: the line that grows has no F0.d in place of the line's Fw.d field");
 }
 
+std::string fittingF(double value, int w, int d) { return renderF(value, needsWiderF(value, w, d) ? 0 : w, d); }
+
 std::string renderF(double value, int w, int d) {
   if (w < 0) return {};
   if (w == 0) {
@@ -980,7 +982,12 @@ std::string dropTrailingZeros(std::string s) {
 
 std::string valueText(int32_t value) { return trimLeft(fmt::renderI(value, 11)); }
 
-std::string valueText(float value) {
+namespace {
+
+// The fixed or exponent form of a message value; `decimals` picks the
+// fixed form's decimals from the count that 7 significant digits allow.
+template <typename PickDecimals>
+std::string messageNumber(float value, PickDecimals decimals) {
   constexpr int kDigits = 7;  // what a 4-byte real holds
   const double x = value;
   const double magnitude = std::fabs(x);
@@ -993,7 +1000,44 @@ std::string valueText(float value) {
   }
   int whole = 0;  // digits before the point
   for (double p = 1.0; magnitude >= p && whole < kDigits; p *= 10.0) ++whole;
-  return dropTrailingZeros(trimLeft(fmt::renderF(x, 24, kDigits - whole)));
+  return dropTrailingZeros(trimLeft(fmt::renderF(x, 24, decimals(x, kDigits - whole))));
+}
+
+// The number that a fixed-form text with d decimals of x stands for.
+double fixedValue(double x, int d) {
+  const std::string shown = trimLeft(fmt::renderF(x, 24, d));
+  double back = 0.0;
+  std::from_chars(shown.data(), shown.data() + shown.size(), back);
+  return back;
+}
+
+}  // namespace
+
+std::string valueText(float value) {
+  return messageNumber(value, [](double, int most) { return most; });
+}
+
+std::string computedText(float value) {
+  // How many units in the last place of the value a few roundings of
+  // single-precision sums and differences of millimetres leave beside it.
+  constexpr double kNoiseUlps = 8.0;
+  return messageNumber(value, [](double x, int most) {
+    // The decimals that 7 significant digits need, trailing zeros dropped.
+    int needed = most;
+    while (needed > 0 && fixedValue(x, needed - 1) == fixedValue(x, needed)) --needed;
+    const auto single = static_cast<float>(std::fabs(x));
+    const double ulp =
+        static_cast<double>(std::nextafter(single, std::numeric_limits<float>::infinity())) - std::fabs(x);
+    // Noise shows as a run of zeros or nines before the last digit
+    // (38.10002, -88.89999): a number at least two decimals shorter that
+    // lies within the noise is the value. A value whose last digit alone is
+    // that close (60.01961) keeps it, and so does any exact short decimal
+    // such as a sixteenth of an inch, which no shorter number comes near.
+    for (int d = 0; d + 2 <= needed; ++d) {
+      if (std::fabs(fixedValue(x, d) - x) < kNoiseUlps * ulp) return d;
+    }
+    return most;
+  });
 }
 
 }  // namespace dorvane::fmt

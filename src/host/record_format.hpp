@@ -143,11 +143,26 @@ bool needsWiderF(double value, int w, int d);
 // std::invalid_argument.
 const Format& fittingFormat(double value, const Format& line, const Format& wide);
 
+// The text of one Fw.d field that grows, for a bare A field of a line with
+// more than one such field: the value in Fw.d, or in F0.d where it needs
+// more than the w columns, so that a value that fits keeps its columns.
+std::string fittingF(double value, int w, int d);
+
 // A number as a message text shows it: an integer as it is; a real with at
 // most 7 significant digits and no trailing zeros, in fixed form from 0.001
-// up to 10 million and in exponent form beyond.
+// up to 10 million and in exponent form beyond. For values as the deck gives
+// them, whose digits are the user's.
 std::string valueText(int32_t value);
 std::string valueText(float value);
+
+// A value worked out in single precision (a length of the layout) as a
+// message text shows it: as valueText, but without the noise that the
+// computation leaves in its last places, so that -88.9 mm does not read
+// -88.89999: where a number at least two decimals shorter than the 7
+// significant digits lies within 8 units in the last place of the value,
+// the shortest such number is shown. A value that needs its digits keeps
+// them (0.40625, 82.15625, 60.01961).
+std::string computedText(float value);
 
 // Reading fixed-layout fields. `field` is exactly the field's columns (a
 // record shorter than its format reads as if padded with blanks: pass the

@@ -230,6 +230,43 @@ TEST(RecordFormatOutput, FieldAsWideAsItsValue) {
   static const Format f("(1X,'OD: ',F0.4,' IN|',A4)");
   EXPECT_EQ(render(f, {100.0f, "  LB"}), " OD: 100.0000 IN|  LB");
   EXPECT_EQ(render(f, {int32_t{7}, "  LB"}), " OD: * IN|  LB");  // a value of the wrong kind
+
+  // One field of several that grow, as a text: Fw.d while the value fits.
+  EXPECT_EQ(fittingF(8.3, 4, 1), " 8.3");
+  EXPECT_EQ(fittingF(-9.9, 4, 1), "-9.9");
+  EXPECT_EQ(fittingF(-16.0, 4, 1), "-16.0");
+  EXPECT_EQ(fittingF(504.25, 4, 1), "504.3");
+}
+
+// A worked-out length in a message: the noise that single-precision sums
+// leave in the last places is not shown, digits the value needs are.
+TEST(MessageNumbers, ComputedLengthsShowTheDigitsTheyHold) {
+  struct Case {
+    float value;
+    const char* text;
+  };
+  const Case cases[] = {
+      // -88.9 mm worked out one unit in the last place away from -88.9.
+      {std::nextafter(-88.9f, 0.0f), "-88.9"},
+      {-88.9f, "-88.9"},
+      // 38.1 mm as 610 - 222.25 - 241.7 - ... leaves it: 38.10002.
+      {38.10002f, "38.1"},
+      {191.7001f, "191.7"},
+      // Exact short decimals: an inch length in sixteenths and thirty-seconds.
+      {0.40625f, "0.40625"},
+      {82.15625f, "82.15625"},
+      {292.5625f, "292.5625"},
+      // The last digit alone near a shorter number is a digit of the value.
+      {60.01961f, "60.01961"},
+      {-74.02117f, "-74.02117"},
+      {1979.218f, "1979.218"},
+      {2.019608f, "2.019608"},
+      {0.0f, "0"},
+      {1.0e9f, "0.1E+10"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(computedText(c.value), c.text) << c.value;
+  // A value as the deck gives it keeps its seven digits.
+  EXPECT_EQ(valueText(38.10002f), "38.10002");
 }
 
 // NaN and infinities have no digits to show: the field is asterisks, as for
