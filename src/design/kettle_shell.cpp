@@ -69,12 +69,19 @@ void warnRearNozzleSize(State& s, float size, int32_t& ISEV) {
   static const fmt::Format kMessage(
       "('Dorvane warning: Could not select standard pipe size',1X,'for nozzle.  The nominal diameter, ',F4.1,"
       "', was used',1X,'for the outside diameter to locate the rear shell nozzle.')");
+  // A kettle nozzle of 100 in or more: the size fields grow by the extra
+  // digits.
+  static const fmt::Format kLine2Wide("(1X,'THE NOMINAL DIA= ',F0.1,'WAS SUBSTITUTED FOR THE NOZZLE OD')");
+  static const fmt::Format kMessageWide(
+      "('Dorvane warning: Could not select standard pipe size',1X,'for nozzle.  The nominal diameter, ',F0.1,"
+      "', was used',1X,'for the outside diameter to locate the rear shell nozzle.')");
   writeReport(s.io, kTitle);
   writeReport(s.io, kLine1);
-  writeReport(s.io, kLine2, {size});
+  writeReport(s.io, fmt::fittingFormat(size, kLine2, kLine2Wide), {size});
   writeReport(s.io, kLine3);
   writeReport(s.io, kRule);
-  postMessage(s.io, Msg::NoStandardRearNozzlePipe, kSeverityWarning, kMessage, {size});
+  postMessage(s.io, Msg::NoStandardRearNozzlePipe, kSeverityWarning, fmt::fittingFormat(size, kMessage, kMessageWide),
+              {size});
   raiseWarning(ISEV);
 }
 

@@ -51,11 +51,18 @@ void warnNonStandardSize(State& s, int32_t NZPOS, float sizeInches, int32_t& ISE
   static const fmt::Format kMessage(
       "('Dorvane warning: ',A20,' has a non-standard nominal',1X,'size.  Assuming specified diameter ',"
       "F6.2,'\" is the pipe',1X,'outside diameter.')");
+  // A size of 1000 in or more (a kettle's widest): the fields grow by the
+  // extra digits.
+  static const fmt::Format kLine2Wide("(1X,'-------  ASSUMING SPECIFIED DIAMETER',F0.2,'\" IS THE PIPE OD')");
+  static const fmt::Format kMessageWide(
+      "('Dorvane warning: ',A20,' has a non-standard nominal',1X,'size.  Assuming specified diameter ',"
+      "F0.2,'\" is the pipe',1X,'outside diameter.')");
   const Text<20> name = kPositionName[NZPOS - 1];
   writeReport(s.io, kRule);
   writeReport(s.io, kLine1, {name});
-  writeReport(s.io, kLine2, {sizeInches});
-  postMessage(s.io, Msg::NonStandardNozzleSize, kSeverityWarning, kMessage, {name, sizeInches});
+  writeReport(s.io, fmt::fittingFormat(sizeInches, kLine2, kLine2Wide), {sizeInches});
+  postMessage(s.io, Msg::NonStandardNozzleSize, kSeverityWarning,
+              fmt::fittingFormat(sizeInches, kMessage, kMessageWide), {name, sizeInches});
   raiseWarning(ISEV);
 }
 

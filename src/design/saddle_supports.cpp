@@ -94,11 +94,13 @@ void warnBundleTooHeavy(HOSTIO& io, float weightLb, int32_t& ISEV) {
   static const fmt::Format kRule("(1X,79'*')");
   static const fmt::Format kWarning("(' WARNING: CALCULATED BUNDLE WEIGHT EXCEEDS MAXIMUM')");
   static const fmt::Format kValues("(' -------  CALCULATED = ',F7.0,2X,'MAXIMUM = ',F7.0)");
+  // A bundle of 1,000,000 lb or more: the field grows by the extra digits.
+  static const fmt::Format kHeavyValues("(' -------  CALCULATED = ',F0.0,2X,'MAXIMUM = ',F7.0)");
   static const fmt::Format kCheck("('          PLEASE CHECK SUPPORT DATA MANUALLY')");
   writeReport(io, kBlank);
   writeReport(io, kRule);
   writeReport(io, kWarning);
-  writeReport(io, kValues, {weightLb, TSADL.back().maxWeightLb});
+  writeReport(io, fmt::fittingFormat(weightLb, kValues, kHeavyValues), {weightLb, TSADL.back().maxWeightLb});
   writeReport(io, kCheck);
   writeReport(io, kRule);
   writeReport(io, kBlank);

@@ -62,24 +62,32 @@ void warnRearNozzleSize(State& s, float size) {
   static const fmt::Format kRule("(1X,79'-')");
   static const fmt::Format kLine1("(' WARNING: NOZZLE OD COULD NOT BE FOUND IN ROUTINE PIPEOD')");
   static const fmt::Format kLine2("(' -------  NOZZLE SIZE= ',F4.1,' IS SUBSTITUTED FOR OD TO CALCULATE')");
+  // A size of 100 in or more: the field grows by the extra digits.
+  static const fmt::Format kLine2Wide("(' -------  NOZZLE SIZE= ',F0.1,' IS SUBSTITUTED FOR OD TO CALCULATE')");
   static const fmt::Format kLine3("('          POSITION OF THE REAR SHELL NOZZLE (ROUTINE SHELL1)')");
   writeReport(s.io, kRule);
   writeReport(s.io, kLine1);
-  writeReport(s.io, kLine2, {size});
+  writeReport(s.io, fmt::fittingFormat(size, kLine2, kLine2Wide), {size});
   writeReport(s.io, kLine3);
   writeReport(s.io, kRule);
 }
 
 // Both distances are in the run's units; millimetres need a wider field
-// than inches, and name their unit since the rule itself is in inches.
+// than inches, and name their unit since the rule itself is in inches. The
+// inch fields (F4.1) grow for a distance of -10 in or less, or of 100 in or
+// more, which short tubes and wide flanges reach.
 void warnRearNozzleNearFlange(State& s, float distance, float required) {
   static const fmt::Format kRule("(1X,79'-')");
   static const fmt::Format kLine1("(' WARNING: DISTANCE BETWEEN REAR SHELL NOZZLE AND GIRTH FLANGE')");
-  static const fmt::Format kLine2("(' -------  IS LESS THAN 1/2(NOZZLE OD) + 4\" OR ',F4.1,' <',F4.1)");
+  static const fmt::Format kLine2("(' -------  IS LESS THAN 1/2(NOZZLE OD) + 4\" OR ',A,' <',A)");
   static const fmt::Format kLine2Mm("(' -------  IS LESS THAN 1/2(NOZZLE OD) + 4\" OR ',F7.1,' MM <',F7.1,' MM')");
   writeReport(s.io, kRule);
   writeReport(s.io, kLine1);
-  writeReport(s.io, s.msv.UC == kMetric ? kLine2Mm : kLine2, {distance, required});
+  if (s.msv.UC == kMetric) {
+    writeReport(s.io, kLine2Mm, {distance, required});
+  } else {
+    writeReport(s.io, kLine2, {fmt::fittingF(distance, 4, 1), fmt::fittingF(required, 4, 1)});
+  }
   writeReport(s.io, kRule);
 }
 
