@@ -90,7 +90,9 @@ void missingFileBlock(HOSTIO& io, const Text<512>& DBPATH) {
 }
 
 // The nominal diameter has no record in the table. The message text is
-// repeated in the report so that the report says why the run stopped.
+// repeated in the report so that the report says why the run stopped; the
+// message, one line, names the table and the whole path without the blanks
+// of their fields.
 void diameterOutsideBlock(HOSTIO& io, const Text<8>& table, const Text<512>& DBPATH) {
   static const fmt::Format kRule("(1X,79'-')");
   static const fmt::Format kLine2("('Dorvane error: The diameter is outside the range')");
@@ -98,14 +100,14 @@ void diameterOutsideBlock(HOSTIO& io, const Text<8>& table, const Text<512>& DBP
   static const fmt::Format kLine4("('file ',A80,'.')");
   static const fmt::Format kLine5("(1X,'       ***** EXECUTION TERMINATED *****')");
   static const fmt::Format kMessage(
-      "('Dorvane error: The diameter is outside the range',1X,'of the ',A8,"
-      "' flange selection table stored in the',1X,'file ',A80,'.')");
+      "('Dorvane error: The diameter is outside the range',1X,'of the ',A,"
+      "' flange selection table stored in the',1X,'file ',A,'.')");
   writeReport(io, kRule);
   writeReport(io, kLine2);
   writeReport(io, kLine3, {table});
   writeReport(io, kLine4, {shownPath(DBPATH)});
   writeReport(io, kLine5);
-  postMessage(io, Msg::DiameterOutsideFlangeFile, kSeverityError, kMessage, {table, shownPath(DBPATH)});
+  postMessage(io, Msg::DiameterOutsideFlangeFile, kSeverityError, kMessage, {table.trimmed(), DBPATH.trimmed()});
 }
 
 // The S-type bonnet, 4 in larger than a shell the table holds, lies beyond
@@ -118,14 +120,14 @@ void bonnetOutsideBlock(HOSTIO& io, int32_t NOMSB, const Text<512>& DBPATH) {
   static const fmt::Format kLine5("(1X,'       ***** EXECUTION TERMINATED *****')");
   static const fmt::Format kMessage(
       "('Dorvane error: The S-type bonnet diameter of ',A,' is outside the range',1X,"
-      "'of the flange selection table stored in the',1X,'file ',A80,'.')");
+      "'of the flange selection table stored in the',1X,'file ',A,'.')");
   const std::string diameter = std::to_string(NOMSB) + "\"";
   writeReport(io, kRule);
   writeReport(io, kLine2, {diameter});
   writeReport(io, kLine3);
   writeReport(io, kLine4, {shownPath(DBPATH)});
   writeReport(io, kLine5);
-  postMessage(io, Msg::DiameterOutsideFlangeFile, kSeverityError, kMessage, {diameter, shownPath(DBPATH)});
+  postMessage(io, Msg::DiameterOutsideFlangeFile, kSeverityError, kMessage, {diameter, DBPATH.trimmed()});
 }
 
 // The record's diameter field is not its record number: a damaged or

@@ -331,8 +331,8 @@ TEST_F(PickRecords, DiameterBeyondTheTable) {
   EXPECT_EQ(messages()[0].number, 15045);
   EXPECT_EQ(messages()[0].severity, 1);
   EXPECT_EQ(messages()[0].text,
-            "Dorvane error: The diameter is outside the range of the channel  flange selection table "
-            "stored in the file " + shown("150PSI.DAT") + ".");
+            "Dorvane error: The diameter is outside the range of the channel flange selection table "
+            "stored in the file " + db.path("150PSI.DAT") + ".");
   EXPECT_EQ(rows.GFROW(1, 1), 0.0f);
 }
 
@@ -346,7 +346,7 @@ TEST_F(PickRecords, BonnetDiameterBeyondTheTableStopsTheRunToo) {
   EXPECT_EQ(messages()[0].number, 15045);
   EXPECT_EQ(messages()[0].text,
             "Dorvane error: The S-type bonnet diameter of 88\" is outside the range of the flange selection table "
-            "stored in the file " + shown("150PSI.DAT") + ".");
+            "stored in the file " + db.path("150PSI.DAT") + ".");
   const std::vector<std::string> expected = {
       " -------------------------------------------------------------------------------",
       "Dorvane error: The S-type bonnet diameter of 88\" is outside the range",
