@@ -73,19 +73,28 @@ void reportUnsupportedRating(State& s, int k) {
   static const fmt::Format kRule("(1X,79'-')");
   static const fmt::Format kLine1("(1X,'ERROR: FATAL ERROR IN PUTNS - EXECUTION TERMINATED')");
   static const fmt::Format kLine2("(1X,'-----  ',A7,' NOZZLE ',A6,' INCORRECT RATING SPECIFIED: ',A6)");
+  // The message names the ratings the nozzle flange table holds, so that a
+  // real class it lacks (900#, 1500#) is not taken for a typing error.
   static const fmt::Format kMessage(
-      "('Dorvane error: Incorrect rating specified for ',A7,1X,'nozzle.  The mark is ',A6,"
-      "' and the rating is ',A6)");
+      "('Dorvane error: Incorrect rating specified for ',A,1X,'nozzle.  The mark is ',A,"
+      "' and the rating is ',A,'.  The nozzle flange table takes the ratings 150#, 300# and 600#.')");
   const Text<7> side = sideWord(k);
   const Text6& mark = s.inp.ND1(k, 1);
   const Text6& rating = s.inp.ND1(k, 2);
   writeReport(s.io, kRule);
   writeReport(s.io, kLine1);
   writeReport(s.io, kLine2, {side, mark, rating});
-  postMessage(s.io, Msg::NozzleRatingNotSupported, kSeverityError, kMessage, {side, mark, rating});
+  postMessage(s.io, Msg::NozzleRatingNotSupported, kSeverityError, kMessage,
+              {side.trimmed(), mark.trimmed(), rating.trimmed()});
 }
 
-void reportSizeNotInTable(State& s, int k) {
+// The nozzle's size has no standard flange, or the nozzle has no size. A
+// nozzle without a nominal size whose flange dimensions are given
+// (`flangeGiven`) lacks the size, not the flange, so its block says that the
+// size must be given instead of asking for the flange. Sizes are given on
+// card 216 and flanges on card 217; the kettle's third nozzle takes cards
+// 226 and 227.
+void reportSizeNotInTable(State& s, int k, bool flangeGiven) {
   static const fmt::Format kRule("(1X,79'-')");
   static const fmt::Format kLine1("(1X,'ERROR: FATAL ERROR IN PUTNS - EXECUTION TERMINATED')");
   static const fmt::Format kLine2("(1X,'-----  ',A7,' NOZZLE ',A6,' INCORRECT SIZE SPECIFIED: ',F9.3)");
@@ -94,6 +103,8 @@ void reportSizeNotInTable(State& s, int k) {
   static const fmt::Format kLine4("(1X,'       IT IS OK TO USE NON-STANDARD SIZES HOWEVER WITH')");
   static const fmt::Format kLine5("(1X,'       NON-STANDARD NOMINAL FLANGE SIZES NEED TO DEFINE')");
   static const fmt::Format kLine6("(1X,'       FLANGE OD AND LENGTH ON CARD 217')");
+  static const fmt::Format kSizeCard("(1X,'       THE NOMINAL SIZE MUST BE GIVEN ON CARD ',I3,': THE FLANGE OD')");
+  static const fmt::Format kFlangeCard("(1X,'       AND LENGTH GIVEN ON CARD ',I3,' DO NOT TAKE ITS PLACE')");
   static const fmt::Format kOutsideRange(
       "('Dorvane error: The size of the ',A7,1X,A6,' nozzle ',"
       "'is outside the range supported by the nozzle flange ','selection table.')");
@@ -102,14 +113,20 @@ void reportSizeNotInTable(State& s, int k) {
       "'must be specified for the Dorvane calculation.')");
   const Text<7> side = sideWord(k);
   const float size = s.inp.NS(k, 3);
+  const bool third = k == kThirdShellNozzle;
   writeReport(s.io, kRule);
   writeReport(s.io, kLine1);
   writeReport(s.io, kLine2, {side, s.inp.ND1(k, 1), size});
-  writeReport(s.io, kLine3);
-  writeReport(s.io, kEmpty);
-  writeReport(s.io, kLine4);
-  writeReport(s.io, kLine5);
-  writeReport(s.io, kLine6);
+  if (flangeGiven) {
+    writeReport(s.io, kSizeCard, {third ? 226 : 216});
+    writeReport(s.io, kFlangeCard, {third ? 227 : 217});
+  } else {
+    writeReport(s.io, kLine3);
+    writeReport(s.io, kEmpty);
+    writeReport(s.io, kLine4);
+    writeReport(s.io, kLine5);
+    writeReport(s.io, kLine6);
+  }
   writeReport(s.io, kRule);
   postMessage(s.io, Msg::NozzleSizeOutsideTable, kSeverityError, size > 0.0f ? kOutsideRange : kNotGiven,
               {side, serviceWord(k)});
@@ -217,7 +234,7 @@ void PUTNS(State& s, int32_t& ISEV) {
     // is not a consistent flange and is replaced by the standard one.
     if (NS(k, 4) > 0.0f && NS(k, 5) > 0.0f) {
       if (sized) continue;
-      reportSizeNotInTable(s, k);
+      reportSizeNotInTable(s, k, true);
       raiseFatal(ISEV);
       return;
     }
@@ -238,7 +255,7 @@ void PUTNS(State& s, int32_t& ISEV) {
       return;
     }
     if (!found) {
-      reportSizeNotInTable(s, k);
+      reportSizeNotInTable(s, k, false);
       raiseFatal(ISEV);
       return;
     }

@@ -192,7 +192,8 @@ TEST(PUTNS, UnsupportedRatingStopsAtTheFirstFailingRow) {
   const auto& entries = host.unit.messageList().entries();
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].text,
-            "Dorvane error: Incorrect rating specified for channel nozzle.  The mark is N2     and the rating is 900#");
+            "Dorvane error: Incorrect rating specified for channel nozzle.  The mark is N2 and the rating is 900#.  "
+            "The nozzle flange table takes the ratings 150#, 300# and 600#.");
   EXPECT_EQ(entries[0].number, 15031);
   EXPECT_EQ(entries[0].severity, 1);
 
@@ -276,17 +277,26 @@ TEST(PUTNS, SizeOutsideTheTableGivesTheNonStandardSizeBlock) {
     const std::string rule = " " + std::string(79, '-');
     const std::string mark = s.inp.ND1(c.row, 1).str();
     const std::string side = c.row <= 2 ? "channel" : "shell  ";
-    const std::vector<std::string> expected = {
+    std::vector<std::string> expected = {
         rule,
         " ERROR: FATAL ERROR IN PUTNS - EXECUTION TERMINATED",
         " -----  " + side + " NOZZLE " + mark + " INCORRECT SIZE SPECIFIED: " + c.sizeField,
-        "        THIS IS NOT A STANDARD ANSI WELD-NECK FLANGE",
-        "",
-        "        IT IS OK TO USE NON-STANDARD SIZES HOWEVER WITH",
-        "        NON-STANDARD NOMINAL FLANGE SIZES NEED TO DEFINE",
-        "        FLANGE OD AND LENGTH ON CARD 217",
-        rule,
     };
+    if (c.flangeGiven) {
+      // The flange is there; the size is what the deck lacks. The kettle's
+      // third nozzle takes its size on card 226 and its flange on card 227.
+      const bool third = c.row == 5;
+      expected.push_back(std::string("        THE NOMINAL SIZE MUST BE GIVEN ON CARD ") + (third ? "226" : "216") +
+                         ": THE FLANGE OD");
+      expected.push_back(std::string("        AND LENGTH GIVEN ON CARD ") + (third ? "227" : "217") +
+                         " DO NOT TAKE ITS PLACE");
+    } else {
+      expected.insert(expected.end(), {"        THIS IS NOT A STANDARD ANSI WELD-NECK FLANGE", "",
+                                       "        IT IS OK TO USE NON-STANDARD SIZES HOWEVER WITH",
+                                       "        NON-STANDARD NOMINAL FLANGE SIZES NEED TO DEFINE",
+                                       "        FLANGE OD AND LENGTH ON CARD 217"});
+    }
+    expected.push_back(rule);
     EXPECT_EQ(host.report(), expected);
     const auto& entries = host.unit.messageList().entries();
     ASSERT_EQ(entries.size(), 1u);

@@ -1,8 +1,8 @@
 // Whole runs with a main nozzle, or a kettle's third nozzle, given no size:
 // every such deck stops where the flange data are completed, with the same
-// block and message as a raised-face nozzle of size 0, whatever its facing
-// and whether or not its flange was given. None may finish with a fatal line
-// from the nozzle weights. Stub ends that have a size still finish.
+// message as a raised-face nozzle of size 0, whatever its facing and whether
+// or not its flange was given. None may finish with a fatal line from the
+// nozzle weights. Stub ends that have a size still finish.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Sizes are nominal inches in a metric deck too.
         NozzleRunCase{"MetricStubEndOfSize0", "bem-metric",
                       {"215,150#,150#,RF,STUB", "216,6,6,0,8,180,0,0,180"}, kInletNotGiven},
+        NozzleRunCase{"MetricGivenFlangeOfSize0", "bem-metric",
+                      {"216,6,6,0,8,180,0,0,180", "217,0,0,0,0,11,3.5,0,0"}, kInletNotGiven},
         NozzleRunCase{"KettleThirdStubEndOfSize0", "akt-inch",
                       with(kKettle, {"215,150#,150#,RF,STUB", "226,0,0,36"}), kLiquidNotGiven},
         NozzleRunCase{"KettleThirdRaisedFaceOfSize0", "akt-inch", with(kKettle, {"226,0,0,36"}), kLiquidNotGiven},
@@ -123,17 +125,33 @@ INSTANTIATE_TEST_SUITE_P(
         NozzleRunCase{"KettleThirdStubEndOf2In", "akt-inch",
                       with(kKettle, {"215,150#,150#,RF,STUB", "226,2,0,36"}), ""}));
 
-// The stub end and the given flange are refused exactly as the raised-face
-// nozzle of size 0 is: the same report, messages and results.
+// The stub end is refused exactly as the raised-face nozzle of size 0 is:
+// the same report, messages and results. The given flange gets the same
+// message and results; its report block ends by saying that the size must
+// be given, not by asking for the flange the deck gives.
 TEST(NozzleRuns, SizeZeroIsRefusedAlikeWhateverTheFlange) {
   const Lines sizeZero = with(kFloatingHead, {"216,6,6,0,8,0,180,0,180"});
   const testing::RunOutput raisedFace = testing::runExample(&rivodo, "aes-inch", sizeZero);
   const testing::RunOutput stubEnd =
       testing::runExample(&rivodo, "aes-inch", with(sizeZero, {"215,150#,150#,RF,STUB"}));
-  const testing::RunOutput givenFlange =
+  testing::RunOutput givenFlange =
       testing::runExample(&rivodo, "aes-inch", with(sizeZero, {"217,0,0,0,0,11,3.5,0,0"}));
   ASSERT_EQ(raisedFace.isev, 5);
   EXPECT_EQ(stubEnd, raisedFace);
+
+  const std::vector<std::string> askForFlange = {
+      "        THIS IS NOT A STANDARD ANSI WELD-NECK FLANGE", "",
+      "        IT IS OK TO USE NON-STANDARD SIZES HOWEVER WITH",
+      "        NON-STANDARD NOMINAL FLANGE SIZES NEED TO DEFINE",
+      "        FLANGE OD AND LENGTH ON CARD 217"};
+  const std::vector<std::string> askForSize = {
+      "        THE NOMINAL SIZE MUST BE GIVEN ON CARD 216: THE FLANGE OD",
+      "        AND LENGTH GIVEN ON CARD 217 DO NOT TAKE ITS PLACE"};
+  auto& lines = givenFlange.report;
+  const auto at = std::search(lines.begin(), lines.end(), askForSize.begin(), askForSize.end());
+  ASSERT_NE(at, lines.end());
+  lines.insert(lines.erase(at, at + static_cast<std::ptrdiff_t>(askForSize.size())), askForFlange.begin(),
+               askForFlange.end());
   EXPECT_EQ(givenFlange, raisedFace);
 }
 
