@@ -96,17 +96,26 @@ void rchanfFatal(State& s, int32_t& ISEV) {
   raiseFatal(ISEV);
 }
 
+// A kettle's removable bundle is laid out behind its cone with a
+// pull-through floating head or U-tubes; a split-ring floating head (rear
+// head S) has no layout behind the cone, and the message says so rather
+// than only naming the position that could not be resolved.
 void rchanrFatal(State& s, int32_t position, int32_t& ISEV) {
   static const fmt::Format kTitle("(1X,'*** FATAL ERROR IN RCHANR ***')");
   static const fmt::Format kPosition("(1X,A4,A1,' AT POSITION',I5)");
   static const fmt::Format kRule("(1X,29'*')");
   static const fmt::Format kMessage(
       "('Dorvane error: Distance relative to rear channel',1X,'cannot be resolved at position ',I5,'.')");
+  static const fmt::Format kKettleMessage(
+      "('Dorvane error: A kettle with a split-ring floating head (shell K with rear head S) is not laid out:',"
+      "1X,'distance relative to rear channel cannot be resolved at position',I5,'.')");
+  const bool splitRingKettle = s.dflt.TSHELL == "K" && s.dflt.TREAR == "S";
   writeReport(s.io, kTitle);
   writeReport(s.io, kPosition, {"    ", " ", position});
   writeReport(s.io, kRule);
   raiseFatal(ISEV);
-  postMessage(s.io, Msg::RemovableBundleDistanceUnresolved, kSeverityError, kMessage, {position});
+  postMessage(s.io, Msg::RemovableBundleDistanceUnresolved, kSeverityError,
+              splitRingKettle ? kKettleMessage : kMessage, {position});
 }
 
 // Dished floating-head cover that a single-pass floating head pulls through

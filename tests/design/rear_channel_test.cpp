@@ -336,24 +336,43 @@ TEST(RCHANR, DishedCoverOfPipeShellAndMetricPlate) {
 }
 
 // A cone segment cannot be closed by a removable rear end, kettle or not.
+// A kettle with a split-ring floating head is a construction that is not
+// laid out, and its message says so; the report block is the same.
 TEST(RCHANR, ConeSegmentIsFatal) {
-  LayoutUnit u("AKS");
-  u.D(2) = 76.0f;
-  u.D(3) = 98.0f;
-  u.D(5) = 13.86f;
-  RCHANR(u.s, u.rv, u.ISEV);
-  const std::vector<std::string> expected = {
-      " *** FATAL ERROR IN RCHANR ***",
-      "       AT POSITION 5001",
-      " " + std::string(29, '*'),
+  struct Case {
+    const char* tema;
+    const char* message;
   };
-  EXPECT_EQ(u.report(), expected);
-  ASSERT_EQ(u.messages().size(), 1u);
-  EXPECT_EQ(u.messages()[0].number, 15041);
-  EXPECT_EQ(u.messages()[0].severity, 1);
-  EXPECT_EQ(u.messages()[0].text, "Dorvane error: Distance relative to rear channel cannot be resolved at position  5001.");
-  EXPECT_EQ(u.ISEV, kIsevFatal);
-  EXPECT_EQ(u.L(4), 0.0f);
+  const Case cases[] = {
+      {"AKS",
+       "Dorvane error: A kettle with a split-ring floating head (shell K with rear head S) is not laid out: distance "
+       "relative to rear channel cannot be resolved at position 5001."},
+      {"BKS",
+       "Dorvane error: A kettle with a split-ring floating head (shell K with rear head S) is not laid out: distance "
+       "relative to rear channel cannot be resolved at position 5001."},
+      {"AES", "Dorvane error: Distance relative to rear channel cannot be resolved at position  5001."},
+      {"AKT", "Dorvane error: Distance relative to rear channel cannot be resolved at position  5001."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tema);
+    LayoutUnit u(c.tema);
+    u.D(2) = 76.0f;
+    u.D(3) = 98.0f;
+    u.D(5) = 13.86f;
+    RCHANR(u.s, u.rv, u.ISEV);
+    const std::vector<std::string> expected = {
+        " *** FATAL ERROR IN RCHANR ***",
+        "       AT POSITION 5001",
+        " " + std::string(29, '*'),
+    };
+    EXPECT_EQ(u.report(), expected);
+    ASSERT_EQ(u.messages().size(), 1u);
+    EXPECT_EQ(u.messages()[0].number, 15041);
+    EXPECT_EQ(u.messages()[0].severity, 1);
+    EXPECT_EQ(u.messages()[0].text, c.message);
+    EXPECT_EQ(u.ISEV, kIsevFatal);
+    EXPECT_EQ(u.L(4), 0.0f);
+  }
 }
 
 // A room behind the floating-head flange that never settles (here the
