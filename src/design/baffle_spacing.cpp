@@ -651,12 +651,17 @@ void reportShortCentralLength(State& s, float baffledLength, const EndSpacings& 
 }
 
 // A shell whose baffles are not laid out by the check takes a given count
-// and a given central spacing as they stand: the first baffle lies the end
-// spacings from the tubesheet and the others follow at the central spacing.
-// True when they fit the baffled length (within the tolerance of a bound);
-// otherwise the error names the count, the spacing, the length they need and
-// the length the tubes give.
-bool givenLayoutFits(State& s, float baffledLength, const EndSpacings& e, int32_t& ISEV) {
+// and a given central spacing as they stand. A kettle's first baffle lies
+// the end spacing of its front shell nozzle, which stands on the cone near
+// the front tubesheet, from the tubesheet, and the others follow at the
+// central spacing. A split-flow, double split-flow or cross-flow shell has
+// its nozzles at mid-length or the quarter points, with baffles on both
+// sides of them: only the baffles' own length counts there. True when they
+// fit the baffled length (within the tolerance of a bound); otherwise the
+// error names the count, the spacing, the length they need and the length
+// the tubes give.
+bool givenLayoutFits(State& s, float baffledLength, const EndSpacings& nozzleEnds, int32_t& ISEV) {
+  const EndSpacings e = s.dflt.TSHELL == "K" ? nozzleEnds : EndSpacings{};
   const MAINSV& m = s.msv;
   const float count = s.inp.BNUM;
   if (!(m.SPCCEN > 0.0f && count > 0.0f)) return true;

@@ -209,8 +209,8 @@ const Lines kMetricKettle = {"218,1,0,1", "204,762,6096,2", "205,7,10.5,3,3,204,
                              "220,19.05,0,2.11,500,0,1.75", "221,0,610,0", "222,1219,1,1,1", "226,2,0,914"};
 
 // Shells whose baffles the check does not lay out take a given count and
-// central spacing as they stand; they must fit the baffled length behind
-// the end spacing they need.
+// central spacing as they stand; they must fit the baffled length, a
+// kettle's behind the end spacing its front shell nozzle needs.
 INSTANTIATE_TEST_SUITE_P(
     GivenLayouts, BaffleWholeRun,
     ::testing::Values(
@@ -246,13 +246,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "Dorvane error: The specified 11 baffles at the specified central baffle spacing of 610 mm, with "
                   "the end baffle spacing of 420.6875 mm at the front shell nozzle, need a baffled length of "
                   "6520.688 mm, longer than the baffled length of 5937.25 mm that the tubes give."},
-        // A double split-flow shell takes its count and spacing as given too.
+        // A double split-flow shell takes its count and spacing as given too;
+        // its nozzles at the quarter points have baffles on both sides, so
+        // only the baffles' own length counts: 234.75 in takes 20 baffles at
+        // 12 in (228 in, below), not 21 (240 in).
         BaffleRun{"DoubleSplitFlowGivenLayoutLongerThanItsTubes", "ahl-inch", "33", "in",
-                  {"220,0.75,0,0.083,380,16,1.75", "221,0,12,0"}, 0, 15054,
-                  "Dorvane error: The specified 16 baffles at the specified central baffle spacing of 12 in, with "
-                  "the end baffle spacing of 59.375 in at the front shell nozzle, need a baffled length of 239.375 "
-                  "in, longer than the baffled length of 234.75 in that the tubes give."}),
+                  {"220,0.75,0,0.083,380,21,1.75", "221,0,12,0"}, 0, 15054,
+                  "Dorvane error: The specified 21 baffles at the specified central baffle spacing of 12 in need a "
+                  "baffled length of 240 in, longer than the baffled length of 234.75 in that the tubes give."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The double split-flow shell above with the 20 baffles that fit: it
+// finishes and weighs them. Its nozzles are not at the front end, so no
+// table of spacings is written.
+TEST(GivenBaffleLayout, DoubleSplitFlowThatFitsFinishes) {
+  const testing::RunOutput out = run("ahl-inch", {"220,0.75,0,0.083,380,20,1.75", "221,0,12,0"});
+  expectSoundFinish(out);
+  EXPECT_NE(std::find(out.report.begin(), out.report.end(), " NUMBER OF BAFFLES.......:   20"), out.report.end());
+}
 
 // Cards of the designs below that differ from the examples: one pressure
 // class for both sides, no saddle-interference option.
