@@ -399,6 +399,12 @@ std::optional<std::string> defaultDataFolder(std::string& database, std::string&
   return folder;
 }
 
+// Where the deck's cards are described, for --help.
+constexpr const char* kDeckHelp =
+    "The deck's cards, with their items, units and defaults: deck.md, installed in\n"
+    "share/doc/dorvane/ (docs/ in the source tree).\n"
+    "\n";
+
 // The exit statuses, for --help.
 constexpr const char* kExitStatusHelp =
     "Exit status:\n"
@@ -426,7 +432,7 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
   auto* resultsOption =
       app.add_option("--results", resultsPath, "write the properties set on the unit as JSON (- for standard output)");
   app.add_option("--property", presetTexts, "preset a unit property: KEY[:QUALIFIER]=VALUE")->take_all();
-  app.footer(kExitStatusHelp);
+  app.footer(std::string(kDeckHelp) + kExitStatusHelp);
 
   // A write that fails with a closed pipe ends the tool quietly, as a Unix
   // filter ends, with the status SIGPIPE would give; any other failed write

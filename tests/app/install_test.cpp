@@ -159,7 +159,8 @@ TEST_F(Install, MovedPrefixRunsAnExampleWithTheDataInstalledBesideIt) {
 
   // The usual layout: the tool, the libraries (the shared ones by their
   // versioned names), the headers a host program includes, the CMake package
-  // and the pkg-config file, the flange database.
+  // and the pkg-config file, the flange database, the description of the
+  // deck.
   const std::string config = *DORVANE_INSTALL_CONFIG ? DORVANE_INSTALL_CONFIG : "noconfig";
   std::vector<std::string> layout = {"bin",
                                      "bin/dorvane",
@@ -185,6 +186,9 @@ TEST_F(Install, MovedPrefixRunsAnExampleWithTheDataInstalledBesideIt) {
                                      lib + "/pkgconfig",
                                      lib + "/pkgconfig/dorvane.pc",
                                      "share",
+                                     "share/doc",
+                                     "share/doc/dorvane",
+                                     "share/doc/dorvane/deck.md",
                                      "share/dorvane",
                                      "share/dorvane/data",
                                      "share/dorvane/data/Trov"};
@@ -215,6 +219,11 @@ TEST_F(Install, MovedPrefixRunsAnExampleWithTheDataInstalledBesideIt) {
   EXPECT_EQ(testing::withoutRunDate(run.out), slurp(kExamples / "aes-inch.report"));
   EXPECT_EQ(run.err, slurp(kExamples / "aes-inch.messages"));
   EXPECT_EQ(slurp(work / "r.json"), slurp(kExamples / "aes-inch.results.json"));
+
+  // The help names the folder that holds the description of the deck.
+  const Ran help = runIn(work, {tool, "--help"}, dir);
+  EXPECT_NE(help.out.find("share/doc/dorvane/"), std::string::npos) << help.out;
+  EXPECT_TRUE(fs::is_regular_file(moved / "share/doc/dorvane/deck.md"));
 
   // The installed flange database is a file the run reads.
   const fs::path database = moved / "share/dorvane/data/Trov/150PSI.DAT";
