@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <mutex>
+#include <stdexcept>
 
 namespace dorvane::memhost {
 
@@ -440,6 +441,16 @@ int32_t Unit::call(int32_t dispid, std::span<Variant> argsLastFirst, Variant* re
 Network::Network(int32_t refCountSetting) : refCount_(refCountSetting) {}
 
 Network::~Network() { detach(); }
+
+void Network::setAppDir(std::string dir) {
+  if (const std::string refusal = appDirRefusal(dir); !refusal.empty()) {
+    // A NUL character would end the text where it is printed.
+    std::string shown;
+    for (const char c : dir) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+    throw std::invalid_argument("Network::setAppDir: cannot use the folder '" + shown + "': " + refusal);
+  }
+  appDir_ = std::move(dir);
+}
 
 Unit& Network::addUnit(std::string name) {
   units_.push_back(std::make_unique<Unit>(std::move(name)));

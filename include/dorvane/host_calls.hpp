@@ -13,9 +13,15 @@
 // fails or that the host does not know (kErrMemberNotFound) leaves a number
 // or object result 0 and a text result as the last successful call of the
 // same method left it, and the run goes on.
+//
+// The host folder that GETAPPDIR answers is checked with appDirRefusal
+// (below), the check the in-memory host and the dorvane tool make.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace dorvane::dispid {
 
@@ -27,7 +33,12 @@ inline constexpr int32_t kLock = 39;
 //   Result I4: the setting it replaced.
 inline constexpr int32_t kEnableRefCount = 36;
 //   GETAPPDIR(). Result BStr: the folder that holds the flange database
-//   folder Trov/; the calculation takes a path of up to 260 characters.
+//   folder Trov/, as a path the calculation reads as given: each 16-bit
+//   code unit of the text is one byte of the path (toWide of the path's
+//   bytes, not UTF-16: a path outside ASCII sent as real UTF-16 names
+//   another folder); at most 260 characters; no blank or backslash at its
+//   end, nor a NUL character in it, which the calculation drops or stops
+//   at. appDirRefusal tells whether a path meets this.
 inline constexpr int32_t kGetAppDir = 67;
 
 // The unit: the object behind the entry's second argument.
@@ -86,3 +97,58 @@ inline constexpr int32_t kGetExchangerSupport = 21;
 inline constexpr int32_t kSetShort = 4;
 
 }  // namespace dorvane::dispid
+
+namespace dorvane {
+
+// The host folder as the calculation takes GETAPPDIR's text: a field of 512
+// characters ends it, and so does its first NUL character; the blanks at
+// its end are dropped, what is left is cut to 260 characters, and one final
+// "/" or "\" is dropped. The calculation reads the flange database files
+// from this path followed by "/Trov/" (appDirDatabaseFolder).
+inline constexpr std::size_t kAppDirFieldWidth = 512;
+inline constexpr std::size_t kAppDirMaxLength = 260;
+
+constexpr std::string_view appDirAsTaken(std::string_view text) {
+  text = text.substr(0, text.find('\0')).substr(0, kAppDirFieldWidth);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  text = text.substr(0, kAppDirMaxLength);
+  if (!text.empty() && (text.back() == '/' || text.back() == '\\')) text.remove_suffix(1);
+  return text;
+}
+
+// The folder the calculation reads the flange database files from, for
+// GETAPPDIR's text.
+inline std::string appDirDatabaseFolder(std::string_view text) {
+  return std::string(appDirAsTaken(text)) + "/Trov/";
+}
+
+// Why the calculation would read the flange database of another folder
+// than the path `folder` names, or the empty text when it reads that
+// folder's own. The text follows the folder it is about, as in "cannot use
+// the folder 'F': " + appDirRefusal(F), and names the folder the
+// calculation would read instead: a path longer than 260 characters
+// ("data-10" cut to "data-1"), one with blanks or a backslash at its end
+// ("data  " read as "data"), one that holds a NUL character. A final "/"
+// is no fault: "data/" is the folder "data".
+inline std::string appDirRefusal(std::string_view folder) {
+  const std::string_view taken = appDirAsTaken(folder);
+  const bool lastCharacterDropped = folder.size() == taken.size() + 1 && folder.starts_with(taken);
+  if (taken == folder || (lastCharacterDropped && folder.back() == '/')) return {};
+  bool tooLong = false;
+  std::string why;
+  if (folder.find('\0') != std::string_view::npos) {
+    why = "its path holds a NUL character, where the calculation ends it";
+  } else if (folder.back() == ' ') {
+    why = "the calculation drops the blanks at the end of its path";
+  } else if (lastCharacterDropped && folder.back() == '\\') {
+    why = "the calculation drops a final backslash from its path";
+  } else {
+    tooLong = true;
+    why = "its path is longer than the calculation takes";
+  }
+  why += " (it would read '" + appDirDatabaseFolder(folder) + "')";
+  if (tooLong) why += "; give it by a shorter one";
+  return why;
+}
+
+}  // namespace dorvane

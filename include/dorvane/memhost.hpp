@@ -357,7 +357,12 @@ class Network final : public HostObject {
   explicit Network(int32_t refCountSetting = 1);
   ~Network() override;
 
-  void setAppDir(std::string dir) { appDir_ = std::move(dir); }
+  // Sets the folder that holds the flange database folder Trov/. A path
+  // the calculation would take as another folder's (appDirRefusal in
+  // host_calls.hpp: longer than 260 characters, blanks or a backslash at
+  // its end, a NUL character) is refused with std::invalid_argument, whose
+  // text says why; the folder set before stays.
+  void setAppDir(std::string dir);
   const std::string& appDir() const { return appDir_; }
 
   Unit& addUnit(std::string name);

@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <span>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "dorvane/host_calls.hpp"
 #include "host/entry.hpp"
 #include "host_fixture.hpp"
+#include "input/girth_flanges.hpp"
 #include "whole_run.hpp"
 #include "memhost/memhost.hpp"
 
@@ -116,15 +121,79 @@ TEST(Runstat, FatalRunLeavesItUnderWay) {
   EXPECT_TRUE(host.unit.hasMemoryFile(6));
 }
 
+// A host of its own whose network answers GETAPPDIR with any text, one the
+// in-memory host's setAppDir would refuse among them; every other call goes
+// to the in-memory network.
+class AnyFolderNetwork final : public automation::Dispatch {
+ public:
+  AnyFolderNetwork(memhost::Network& network, std::string folder) : network_(network), folder_(std::move(folder)) {}
+  int32_t invoke(int32_t number, std::span<automation::Variant> args, automation::Variant* result) override {
+    if (number != dispid::kGetAppDir) return automation::invoke(network_.ref(), number, args, result);
+    if (result) *result = automation::Variant::makeBStr(automation::toWide(folder_));
+    return automation::kOk;
+  }
+
+ private:
+  memhost::Network& network_;
+  std::string folder_;
+};
+
+// Runs the fixture's unit through a network that answers GETAPPDIR with
+// `folder`; gives the run status.
+int32_t runWithFolder(testing::HostFixture& host, const std::string& folder) {
+  int32_t network = automation::registerObject(std::make_shared<AnyFolderNetwork>(host.network, folder));
+  int32_t isev = 0;
+  CALCDRV(*host.state, &network, &host.unitRef, &isev);
+  automation::revokeObject(network);
+  return isev;
+}
+
 TEST(RunDriver, AppFolderIsCutOrPadded) {
   for (std::size_t length : {10u, 700u}) {
     testing::HostFixture host;
-    host.network.setAppDir(std::string(length, 'D'));
-    int32_t isev = 0;
-    CALCDRV(*host.state, &host.networkRef, &host.unitRef, &isev);
+    runWithFolder(host, std::string(length, 'D'));
     const std::string expected = std::string(std::min<std::size_t>(length, 512), 'D') +
                                  std::string(512 - std::min<std::size_t>(length, 512), ' ');
     EXPECT_EQ(host.state->io.APPDIR.view(), expected);
+  }
+}
+
+// The host folder check of the installed headers (appDirDatabaseFolder,
+// appDirRefusal) models the calculation's own rule: for any text a host
+// sends, the flange database folder it names is the one the run forms; and
+// a path it accepts is read as given, one it refuses is not.
+TEST(RunDriver, HostFolderCheckAgreesWithTheRun) {
+  const std::string at260 = "/" + std::string(258, 'a') + "/";  // 260 characters
+  const std::string cases[] = {
+      "/opt/host",
+      "/opt/host/",
+      "/opt/host//",
+      "/opt/host\\",
+      "/opt/host   ",
+      "/opt/host/  ",
+      "/opt/my host",
+      std::string("/opt/host\0junk", 14),
+      "",
+      "/",
+      at260 + "b",                                   // 261: cut to its folder
+      at260 + "b/",                                  // 262
+      at260.substr(0, 259) + "b/",                   // 261 with a final "/": the same folder
+      at260.substr(0, 259) + "b\\",                // 261 with a final backslash
+      "/x" + std::string(600, ' ') + "y",            // beyond the field of 512
+      std::string(300, 'd'),
+  };
+  for (const std::string& folder : cases) {
+    SCOPED_TRACE("'" + folder + "' of " + std::to_string(folder.size()));
+    testing::HostFixture host;
+    runWithFolder(host, folder);
+    Text<512> database;
+    int32_t length = 0;
+    flangeDatabaseFolder(host.state->io.APPDIR, database, length);
+    EXPECT_EQ(database.trimmed(), appDirDatabaseFolder(folder));
+    // A path read as given: the folder it names, with or without a final
+    // "/", followed by "/Trov/".
+    const std::string named = folder.ends_with('/') ? folder.substr(0, folder.size() - 1) : folder;
+    EXPECT_EQ(appDirRefusal(folder).empty(), database.trimmed() == named + "/Trov/") << appDirRefusal(folder);
   }
 }
 
@@ -213,12 +282,9 @@ TEST(RunDriver, RefusedReferenceCountCallIsNotUndone) {
 // is taken up to it, so the run reads the database of the folder before it.
 TEST(RunDriver, AppFolderEndsAtItsFirstNulCharacter) {
   testing::HostFixture host;
-  host.network.setAppDir(testing::dataFolder() + std::string("\0\x01junk", 6));
   host.unit.memoryFile(5).setLines(testing::readDeckLines("aes-inch.deck"));
-  int32_t isev = 0;
-  CALCDRV(*host.state, &host.networkRef, &host.unitRef, &isev);
+  EXPECT_LE(runWithFolder(host, testing::dataFolder() + std::string("\0\x01junk", 6)), kIsevWarning);
   EXPECT_EQ(host.state->io.APPDIR.trimmed(), testing::dataFolder());
-  EXPECT_LE(isev, kIsevWarning);
 }
 
 // The shared library as a host loads it: one exported entry with C linkage.

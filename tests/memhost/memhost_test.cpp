@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <ostream>
@@ -79,6 +80,43 @@ TEST_F(MemHostTest, AppDirComesBackAsText) {
   VUREDARI_mp_IHEATEXCHANGERNETWORK_GETAPPDIR(net.ref(), field, &status);
   EXPECT_EQ(status, kOk);
   EXPECT_EQ(field.trimmed(), "/opt/h\xF4te/data");
+}
+
+// A folder the calculation would take as another is refused, with a text
+// that says why and which folder it would read; the folder set before stays.
+// One it takes as given is kept as it is.
+TEST_F(MemHostTest, AppDirRefusesAFolderTheCalculationWouldTakeAsAnother) {
+  const std::string deep = "/" + std::string(252, 'p');  // 253 characters
+  struct Case {
+    std::string folder;
+    std::string shown;  // in the refusal
+    std::string why;
+  };
+  const Case refused[] = {
+      {deep + "/data-10", deep + "/data-10",
+       "its path is longer than the calculation takes (it would read '" + deep + "/data-1/Trov/'); give it by a "
+       "shorter one"},
+      {"data   ", "data   ", "the calculation drops the blanks at the end of its path (it would read 'data/Trov/')"},
+      {"data\\", "data\\", "the calculation drops a final backslash from its path (it would read 'data/Trov/')"},
+      {std::string("data\0/x", 7), "data\\0/x",
+       "its path holds a NUL character, where the calculation ends it (it would read 'data/Trov/')"},
+  };
+  net.setAppDir("/opt/data");
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.shown);
+    try {
+      net.setAppDir(c.folder);
+      ADD_FAILURE() << "not refused";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(std::string(e.what()), "Network::setAppDir: cannot use the folder '" + c.shown + "': " + c.why);
+    }
+    EXPECT_EQ(net.appDir(), "/opt/data");
+  }
+  for (const std::string& folder : {std::string(), std::string("/"), std::string("data/"), deep + "/data-1",
+                                    deep + "/data-1/"}) {
+    EXPECT_NO_THROW(net.setAppDir(folder)) << folder;
+    EXPECT_EQ(net.appDir(), folder);
+  }
 }
 
 // ---------------------------------------------------------------------------
