@@ -20,19 +20,30 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "dorvane/host_calls.hpp"
 #include "host/command_line.hpp"
 #include "host/entry.hpp"
-#include "host/fixed_text.hpp"
-#include "input/girth_flanges.hpp"
 #include "memhost/memhost.hpp"
 #include "results_file.hpp"
 #include "shown_text.hpp"
 #include "system_files.hpp"
 
-// The data folder as installed, relative to the folder the tool is
-// installed in.
+// The installation's files, relative to the folder the tool is installed
+// in.
 #ifndef DORVANE_DATA_FROM_PROGRAM
 #define DORVANE_DATA_FROM_PROGRAM "../share/dorvane/data"
+#endif
+#ifndef DORVANE_LIBRARIES_FROM_PROGRAM
+#define DORVANE_LIBRARIES_FROM_PROGRAM "../lib"
+#endif
+#ifndef DORVANE_HEADERS_FROM_PROGRAM
+#define DORVANE_HEADERS_FROM_PROGRAM "../include/dorvane"
+#endif
+#ifndef DORVANE_PACKAGE_FROM_PROGRAM
+#define DORVANE_PACKAGE_FROM_PROGRAM "../lib/cmake/dorvane"
+#endif
+#ifndef DORVANE_PKGCONFIG_FROM_PROGRAM
+#define DORVANE_PKGCONFIG_FROM_PROGRAM "../lib/pkgconfig/dorvane.pc"
 #endif
 
 namespace dorvane::cli {
@@ -292,50 +303,34 @@ bool sameFolder(const std::filesystem::path& a, const char* b) {
   return ::stat(a.c_str(), &sa) == 0 && ::stat(b, &sb) == 0 && sameFile(sa, sb);
 }
 
-// The folder the calculation reads the flange database files from for a
-// host folder, by the calculation's own rule.
-std::string flangeDatabaseFolderOf(const std::string& appDir) {
-  Text<512> folder;
-  int32_t length = 0;
-  flangeDatabaseFolder(Text<512>(appDir), folder, length);
-  return std::string(folder.trimmed());
-}
-
-// A data folder as the calculation takes it. The calculation drops the
-// blanks at the end of a host folder's path, cuts the path to a length of
-// its own and drops one final "/" or "\", so a path it takes otherwise than
-// given sends it to another folder: the one the cut path or the path
-// without its blanks names (a "data-10" cut to "data-1", "data   " read as
-// "data").
-struct TakenDataFolder {
-  enum class Fault { None, TooLong, EndsInBlanks, EndsInBackslash };
-  std::string database;  // the folder of the flange database, by the calculation's rule
-  Fault fault = Fault::None;
-};
-
-TakenDataFolder asTheCalculationTakes(const std::string& folder) {
-  using Fault = TakenDataFolder::Fault;
-  TakenDataFolder taken{flangeDatabaseFolderOf(folder)};
-  const bool endsInSlash = !folder.empty() && folder.back() == '/';
-  if (taken.database == folder + "/Trov/" || (endsInSlash && taken.database == folder + "Trov/")) return taken;
-  const std::string_view given = trimRight(folder);
-  if (given.size() != folder.size()) {
-    taken.fault = Fault::EndsInBlanks;
-    return taken;
+// The installation the tool runs from, found from the program's own folder,
+// so that an installed tool finds its files wherever its prefix is moved. A
+// program run from its build tree takes the source tree's data folder and
+// headers and the libraries built beside it, and has no package files.
+// Nothing when the system does not tell where the program lies.
+std::optional<Installation> toolInstallation() {
+  const std::string programFile = programPath();
+  if (programFile.empty()) return std::nullopt;
+  const std::filesystem::path program = std::filesystem::path(programFile).parent_path();
+#if defined(DORVANE_BUILD_PROGRAM_DIR) && defined(DORVANE_SOURCE_DATA_DIR) && defined(DORVANE_SOURCE_HEADER_DIR)
+  if (sameFolder(program, DORVANE_BUILD_PROGRAM_DIR)) {
+    return Installation{DORVANE_SOURCE_DATA_DIR, program.string(), DORVANE_SOURCE_HEADER_DIR, "", ""};
   }
-  // What the calculation kept of the path: all of it, but for a final
-  // separator, unless it cut the path.
-  const std::size_t kept = taken.database.size() - std::string_view("/Trov/").size();
-  const bool endsInSeparator = endsInSlash || (!folder.empty() && folder.back() == '\\');
-  taken.fault = kept < folder.size() - (endsInSeparator ? 1 : 0) ? Fault::TooLong : Fault::EndsInBackslash;
-  return taken;
+#endif
+  const auto installed = [&program](const char* fromProgram) {
+    return (program / fromProgram).lexically_normal().string();
+  };
+  return Installation{installed(DORVANE_DATA_FROM_PROGRAM), installed(DORVANE_LIBRARIES_FROM_PROGRAM),
+                      installed(DORVANE_HEADERS_FROM_PROGRAM), installed(DORVANE_PACKAGE_FROM_PROGRAM),
+                      installed(DORVANE_PKGCONFIG_FROM_PROGRAM)};
 }
 
-// A data folder given with --app-dir, checked before the run: it must be a
-// folder by the very path given, one the calculation takes as given. Gives
-// the folder of its flange database, or the one-line reason of a refusal.
+// A data folder given with --app-dir, checked before the run as the
+// installation's is: a folder by the very path given, one the calculation
+// takes as given (appDirRefusal), which holds the flange database folder
+// Trov/. Gives the folder of its flange database, or the one-line reason of
+// a refusal.
 std::optional<std::string> givenDataFolder(const std::string& folder, std::string& error) {
-  using Fault = TakenDataFolder::Fault;
   const std::string cannot = "cannot use the data folder " + inQuotes(folder) + ": ";
   struct stat st {};
   const int missing = ::stat(folder.c_str(), &st) != 0 ? errno : !S_ISDIR(st.st_mode) ? ENOTDIR : 0;
@@ -343,59 +338,45 @@ std::optional<std::string> givenDataFolder(const std::string& folder, std::strin
     error = cannot + std::strerror(missing);
     return std::nullopt;
   }
-  const TakenDataFolder taken = asTheCalculationTakes(folder);
-  switch (taken.fault) {
-    case Fault::None:
-      return taken.database;
-    case Fault::TooLong:
-      error = cannot + "its path is longer than the calculation takes (it would read " + inQuotes(taken.database) +
-              "); give it by a shorter one";
-      break;
-    case Fault::EndsInBlanks:
-      error = cannot + "the calculation drops the blanks at the end of its path (it would read " +
-              inQuotes(taken.database) + ")";
-      break;
-    case Fault::EndsInBackslash:
-      error = cannot + "the calculation drops a final backslash from its path (it would read " +
-              inQuotes(taken.database) + ")";
-      break;
+  if (const std::string refusal = appDirRefusal(folder); !refusal.empty()) {
+    error = cannot + shown(refusal);
+    return std::nullopt;
   }
-  return std::nullopt;
+  const std::string database = appDirDatabaseFolder(folder);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(database, ec)) {
+    error = cannot + "it holds no flange database folder (looked for " + inQuotes(database) + ")";
+    return std::nullopt;
+  }
+  return database;
 }
 
-// The data folder the tool takes without --app-dir: the one installed with
-// it, found from the program's own folder, so that an installed tool runs
-// wherever its prefix is moved. A program run from its build tree takes the
-// source tree's data folder instead. Gives the folder, or the one-line
-// reason why there is none; `database` is the folder of its flange
-// database.
-std::optional<std::string> defaultDataFolder(std::string& database, std::string& error) {
-  const std::string programFile = programPath();
-  if (programFile.empty()) {
+// The data folder the tool takes without --app-dir: the installation's.
+// Gives the folder, or the one-line reason why there is none; `database` is
+// the folder of its flange database.
+std::optional<std::string> defaultDataFolder(const std::optional<Installation>& installation, std::string& database,
+                                             std::string& error) {
+  if (!installation) {
     error = "cannot tell where the tool lies (/proc/self/exe), so its data folder is unknown; give the folder "
             "that holds Trov/ with --app-dir DIR";
     return std::nullopt;
   }
-  const std::filesystem::path program = std::filesystem::path(programFile).parent_path();
-  std::string folder = (program / DORVANE_DATA_FROM_PROGRAM).lexically_normal().string();
-#if defined(DORVANE_BUILD_PROGRAM_DIR) && defined(DORVANE_SOURCE_DATA_DIR)
-  if (sameFolder(program, DORVANE_BUILD_PROGRAM_DIR)) folder = DORVANE_SOURCE_DATA_DIR;
-#endif
+  const std::string& folder = installation->dataFolder;
   // The calculation takes a host folder's path up to a length of its own
   // and would look for the database under a shortened one.
-  const TakenDataFolder taken = asTheCalculationTakes(folder);
-  if (taken.fault != TakenDataFolder::Fault::None) {
+  if (!appDirRefusal(folder).empty()) {
     error = "the data folder " + inQuotes(folder) +
             " has a longer path than the calculation takes; give it by a shorter one with --app-dir DIR";
     return std::nullopt;
   }
+  const std::string taken = appDirDatabaseFolder(folder);
   std::error_code ec;
-  if (!std::filesystem::is_directory(taken.database, ec)) {
-    error = "no data folder: looked for the flange database in " + inQuotes(taken.database) +
+  if (!std::filesystem::is_directory(taken, ec)) {
+    error = "no data folder: looked for the flange database in " + inQuotes(taken) +
             "; give the folder that holds Trov/ with --app-dir DIR";
     return std::nullopt;
   }
-  database = taken.database;
+  database = taken;
   return folder;
 }
 
@@ -479,8 +460,9 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
   // way; the folder of its flange database is the one the calculation forms.
   std::string error;
   std::string database;
+  const std::optional<Installation> installation = toolInstallation();
   if (appDirOption->count() == 0) {
-    const auto folder = defaultDataFolder(database, error);
+    const auto folder = defaultDataFolder(installation, database, error);
     if (!folder) {
       err << "dorvane: " << error << "\n";
       return kExitUsage;
@@ -497,7 +479,7 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
   const bool wantResults = resultsOption->count() > 0;
   const bool resultsToStandardOutput = wantResults && resultsPath == "-";
   if (wantResults && !resultsToStandardOutput) {
-    if (auto refused = results.check(resultsPath, {deckPath, database})) {
+    if (auto refused = results.check(resultsPath, {deckPath, database, installation.value_or(Installation{})})) {
       err << "dorvane: " << *refused << "\n";
       return kExitUsage;
     }

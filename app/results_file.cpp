@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -171,24 +172,63 @@ void keep(std::vector<KeptFile>& kept, const std::string& path, std::string refu
   kept.push_back({st, std::move(refusal)});
 }
 
-// The calculation library as installed beside a folder's automation
-// library: libdorvane.so and its versioned names, whichever are there, each
-// followed through its links. A refusal names the first in name order, the
-// name a host links with when it is there.
-void keepCalculationLibraries(std::vector<KeptFile>& kept, const std::string& folder) {
+// Adds the entries of `folder` that `wanted` takes by their names, in name
+// order, each followed through its links; `refusal` gives how a refusal
+// names an entry's path.
+void keepEntries(std::vector<KeptFile>& kept, const std::string& folder,
+                 const std::function<bool(std::string_view name)>& wanted,
+                 const std::function<std::string(const std::string& path)>& refusal) {
+  if (folder.empty()) return;
   DIR* entries = ::opendir(folder.c_str());
   if (entries == nullptr) return;
-  constexpr std::string_view kLibrary = "libdorvane.so";
   std::vector<std::string> names;
   while (const dirent* entry = ::readdir(entries)) {
     const std::string_view name = entry->d_name;
-    if (name == kLibrary || (name.starts_with(kLibrary) && name[kLibrary.size()] == '.')) names.emplace_back(name);
+    if (name != "." && name != ".." && wanted(name)) names.emplace_back(name);
   }
   ::closedir(entries);
   std::sort(names.begin(), names.end());
   for (const auto& name : names) {
     const std::string path = folder + "/" + name;
-    keep(kept, path, "it is the calculation library " + inQuotes(path) + ", which hosts load");
+    keep(kept, path, refusal(path));
+  }
+}
+
+// A library's file by any of its names: `library` itself and its versioned
+// names (libdorvane.so.1, libdorvane.so.1.0.0).
+std::function<bool(std::string_view)> namesOf(std::string_view library) {
+  return [library](std::string_view name) {
+    return name == library || (name.starts_with(library) && name[library.size()] == '.');
+  };
+}
+
+// The calculation library as installed beside a folder's automation
+// library: libdorvane.so and its versioned names, whichever are there. A
+// refusal names the first in name order, the name a host links with when it
+// is there.
+void keepCalculationLibraries(std::vector<KeptFile>& kept, const std::string& folder) {
+  keepEntries(kept, folder, namesOf("libdorvane.so"),
+              [](const std::string& path) { return "it is the calculation library " + inQuotes(path) + ", which hosts load"; });
+}
+
+// The files of the installation the tool runs from: its libraries by all
+// their names, its headers, its CMake package and its pkg-config file. (Its
+// flange database is kept as the run's own is.)
+void keepInstallation(std::vector<KeptFile>& kept, const Installation& installation) {
+  const auto library = namesOf("libdorvane.so");
+  const auto automation = namesOf("libdorvane_automation.so");
+  const auto memhost = namesOf("libdorvane_memhost.a");
+  keepEntries(
+      kept, installation.libraryFolder,
+      [&](std::string_view name) { return library(name) || automation(name) || memhost(name); },
+      [](const std::string& path) { return "it is the tool's library " + inQuotes(path); });
+  const auto every = [](std::string_view) { return true; };
+  keepEntries(kept, installation.headerFolder, every,
+              [](const std::string& path) { return "it is the tool's header " + inQuotes(path); });
+  keepEntries(kept, installation.packageFolder, every,
+              [](const std::string& path) { return "it is the tool's CMake package file " + inQuotes(path); });
+  if (!installation.pkgConfigFile.empty()) {
+    keep(kept, installation.pkgConfigFile, "it is the tool's pkg-config file " + inQuotes(installation.pkgConfigFile));
   }
 }
 
@@ -197,8 +237,9 @@ void keepCalculationLibraries(std::vector<KeptFile>& kept, const std::string& fo
 // calculation library installed beside the automation library the tool has
 // loaded (the tool carries the calculation in itself, but every host loads
 // that library); every object the dynamic loader has loaded; and every
-// other file the process has mapped.
-std::vector<KeptFile> filesTheToolRunsOn() {
+// other file the process has mapped; and the files of the installation it
+// runs from.
+std::vector<KeptFile> filesTheToolRunsOn(const Installation& installation) {
   std::vector<KeptFile> kept;
   if (const std::string program = programPath(); !program.empty()) {
     keep(kept, program, "it is the tool's own program " + inQuotes(program));
@@ -241,6 +282,7 @@ std::vector<KeptFile> filesTheToolRunsOn() {
     if (inode != 0 && path.starts_with('/') && !path.ends_with(" (deleted)")) loaded.push_back(path);
   }
   for (const auto& path : loaded) keep(kept, path, "it is " + inQuotes(path) + ", which the tool has loaded");
+  keepInstallation(kept, installation);
   return kept;
 }
 
@@ -432,11 +474,17 @@ std::optional<std::string> ResultsFile::check(const std::string& given, const Ru
     }
   }
 
+  const std::string isTheDeck = "it is the deck " + inQuotes(inputs.deck);
+
   // A character device or pipe is written in place and replaces nothing.
   // A device is opened now, so that one that cannot be (a terminal the tool
   // does not have) is refused before the run; a pipe would wait here for its
-  // reader, so it is only checked now and opened for the write.
+  // reader, so it is only checked now and opened for the write. The deck
+  // given as such a target is refused as a deck file is: a named pipe as
+  // both would wait for ever, to be read and written by the tool alone.
   if (existed && !S_ISREG(st.st_mode)) {
+    struct stat deck {};
+    if (::stat(inputs.deck.c_str(), &deck) == 0 && sameFile(deck, st)) return refuse(isTheDeck);
     if (const char* refused = refusedFileType(st.st_mode)) return refuse(refused);
     if (S_ISFIFO(st.st_mode)) {
       kind_ = Kind::Pipe;
@@ -473,18 +521,19 @@ std::optional<std::string> ResultsFile::check(const std::string& given, const Ru
   // The files the run reads: the deck, the flange database and the support
   // dimensions file, by whatever path or link.
   Place deck;
-  if (locate(inputs.deck, deck) == 0 && samePlace(deck, target)) {
-    return refuse("it is the deck " + inQuotes(inputs.deck));
-  }
+  if (locate(inputs.deck, deck) == 0 && samePlace(deck, target)) return refuse(isTheDeck);
   Place support;
   if (locate(kSupportFileName, support) == 0 && samePlace(support, target)) {
     return refuse(std::string("it is the support dimensions file ") + kSupportFileName +
                   ", which a run with support debugging reads");
   }
-  const std::string& databasePath = inputs.flangeDatabase;
-  const Fd database(::open(databasePath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  struct stat databaseStat {};
-  if (database && ::fstat(database.get(), &databaseStat) == 0) {
+  // The run's flange database, and the tool's own, which a later run
+  // without --app-dir reads.
+  const std::string& installed = inputs.installation.dataFolder;
+  for (const std::string& databasePath : {inputs.flangeDatabase, installed.empty() ? installed : installed + "/Trov/"}) {
+    const Fd database(::open(databasePath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat databaseStat {};
+    if (!database || ::fstat(database.get(), &databaseStat) != 0) continue;
     if (target.exists) {
       if (const auto entry = entryThatIs(database.get(), target.file)) {
         return refuse("it is the flange database file " + inQuotes(databasePath + *entry));
@@ -493,7 +542,7 @@ std::optional<std::string> ResultsFile::check(const std::string& given, const Ru
     if (sameFile(databaseStat, folder)) return refuse("it is in the flange database folder " + inQuotes(databasePath));
   }
   if (target.exists) {
-    for (const auto& kept : filesTheToolRunsOn()) {
+    for (const auto& kept : filesTheToolRunsOn(inputs.installation)) {
       if (sameFile(kept.file, target.file)) return refuse(kept.refusal);
     }
   }

@@ -19,11 +19,24 @@
 
 namespace dorvane::cli {
 
+// The files of the installation the tool runs from, each folder or file
+// by its path (empty: none): no results replace them, whatever data folder
+// the run reads.
+struct Installation {
+  std::string dataFolder;     // the data folder, whose Trov/ holds the flange database
+  std::string libraryFolder;  // the libraries: libdorvane.so, libdorvane_automation.so, libdorvane_memhost.a
+  std::string headerFolder;   // the headers a host includes, every file in it
+  std::string packageFolder;  // the CMake package, every file in it
+  std::string pkgConfigFile;  // dorvane.pc
+};
+
 // The files a run reads, which its results must never replace (nor the
-// files the tool runs on: its program and the libraries it has loaded).
+// files the tool runs on: its program, the libraries it has loaded and the
+// files of its installation).
 struct RunInputs {
   std::string deck;
   std::string flangeDatabase;  // the folder of the flange database files
+  Installation installation;
 };
 
 // Why a results target of the file type `mode` (st_mode, links followed) is

@@ -103,8 +103,8 @@ TEST(Cli, BadDecksAndFoldersStopWithTheirMessages) {
   const auto dir = std::filesystem::temp_directory_path();
   const auto empty = dir / "dorvane_empty.deck";
   const auto binary = dir / "dorvane_binary.deck";
-  const auto noDatabase = dir / "dorvane_no_database";  // a data folder without Trov/
-  std::filesystem::create_directory(noDatabase);
+  const auto noDatabase = dir / "dorvane_no_database";  // a data folder whose Trov/ holds no database files
+  std::filesystem::create_directories(noDatabase / "Trov");
   {
     std::ofstream(empty, std::ios::binary);
     std::ofstream b(binary, std::ios::binary);
@@ -126,7 +126,7 @@ TEST(Cli, BadDecksAndFoldersStopWithTheirMessages) {
   }
   std::filesystem::remove(empty);
   std::filesystem::remove(binary);
-  std::filesystem::remove(noDatabase);
+  std::filesystem::remove_all(noDatabase);
 }
 
 TEST(Cli, CarriageReturnsAreDropped) {
