@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -462,11 +463,12 @@ TEST_F(ToolTest, AcceptsPlainPresetsWithTheirOwnQualifier) {
 }
 
 // A data folder given with --app-dir is checked before the run as the
-// installed one is: it must be a folder by the very path given, and one the
-// calculation takes as given. The calculation takes a folder's path up to
-// 260 characters and drops the blanks at its end, so it would read the
-// database of another folder: a "data-10" cut to its "data-1" lookalike
-// beside it, "data   " read as "data".
+// installed one is: it must be a folder by the very path given, one the
+// calculation takes as given, and one that holds the flange database folder
+// Trov/. The calculation takes a folder's path up to 260 characters and
+// drops the blanks at its end, so it would read the database of another
+// folder: a "data-10" cut to its "data-1" lookalike beside it, "data   "
+// read as "data".
 TEST_F(ToolTest, DataFolderIsUsedExactlyAsGiven) {
   const fs::path source = fs::path(DORVANE_SOURCE_DIR) / "data";
   const auto withDatabase = [&source](const fs::path& folder) {
@@ -477,6 +479,9 @@ TEST_F(ToolTest, DataFolderIsUsedExactlyAsGiven) {
   withDatabase(dir / "blank   ");  // a folder whose name ends in blanks
   withDatabase(dir / "back\\");
   std::ofstream(dir / "file") << "x";
+  fs::create_directory(dir / "empty");
+  fs::create_directory(dir / "trov-file");
+  std::ofstream(dir / "trov-file" / "Trov") << "x";
 
   // A folder of 253 characters holding data-10 (its Trov/ empty) and the
   // data-1 lookalike with a database; and a path of exactly 260.
@@ -512,6 +517,12 @@ TEST_F(ToolTest, DataFolderIsUsedExactlyAsGiven) {
        cannot + "'blank   ': the calculation drops the blanks at the end of its path (it would read 'blank/Trov/')\n"},
       {"back\\", cli::kExitUsage,
        cannot + "'back\\': the calculation drops a final backslash from its path (it would read 'back/Trov/')\n"},
+      // Folders without their flange database folder.
+      {"empty", cli::kExitUsage, cannot + "'empty': it holds no flange database folder (looked for 'empty/Trov/')\n"},
+      {"empty/", cli::kExitUsage, cannot + "'empty/': it holds no flange database folder (looked for 'empty/Trov/')\n"},
+      {".", cli::kExitUsage, cannot + "'.': it holds no flange database folder (looked for './Trov/')\n"},
+      {"trov-file", cli::kExitUsage,
+       cannot + "'trov-file': it holds no flange database folder (looked for 'trov-file/Trov/')\n"},
       // Folders the calculation takes as given.
       {source.string(), cli::kExitFinished, ""},
       {"data", cli::kExitFinished, ""},
@@ -859,6 +870,35 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
       EXPECT_EQ(slurp(folder / "app/Trov" / file.path().filename()), slurp(file.path())) << file.path();
     }
   };
+  // The tool's own flange database, the source tree's for a tool run from
+  // its build tree: each file as it was before the cases ran, and no other
+  // (put back if a case wrote there, so that the other tests still read it).
+  const std::string ownDatabase = (data / "Trov").string() + "/";
+  std::map<fs::path, std::string> ownDatabaseBefore;
+  for (const auto& file : fs::directory_iterator(data / "Trov")) ownDatabaseBefore[file] = slurp(file);
+  const Check ownDatabaseKept = [&ownDatabaseBefore, &appKept, &data](const fs::path& folder) {
+    appKept(folder);
+    for (const auto& file : fs::directory_iterator(data / "Trov")) {
+      if (ownDatabaseBefore.count(file) != 0) continue;
+      ADD_FAILURE() << file << " was made";
+      fs::remove(file);
+    }
+    for (const auto& [file, bytes] : ownDatabaseBefore) {
+      if (slurp(file) == bytes) continue;
+      ADD_FAILURE() << file << " was written over";
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    }
+  };
+
+  // A named pipe "f" as the deck, run with its results to `results`, made a
+  // link to it unless it is "f".
+  const auto pipeDeck = [](std::string results) {
+    return [results](const fs::path& folder) {
+      EXPECT_EQ(::mkfifo((folder / "f").c_str(), 0600), 0);
+      if (results != "f") fs::create_symlink("f", folder / results);
+      return std::vector<std::string>{"f", "--results", results};
+    };
+  };
 
   // An old results file in a folder of the same name ten times over: the
   // working folder's absolute path is far beyond PATH_MAX (4096 bytes).
@@ -1005,6 +1045,12 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
       {"the deck through a link", deckAndResults("r.json"), 2,
        "dorvane: cannot write results to r.json: it is the deck 'd.deck'; nothing was run\n", {"d.deck", "r.json"},
        deckKept},
+      // A named pipe as both would wait for ever, to be written and read by
+      // the tool alone: refused before either is opened.
+      {"a named pipe as deck and results", pipeDeck("f"), 2,
+       "dorvane: cannot write results to f: it is the deck 'f'; nothing was run\n", {"f"}},
+      {"a link to the named pipe deck as results", pipeDeck("r.json"), 2,
+       "dorvane: cannot write results to r.json: it is the deck 'f'; nothing was run\n", {"f", "r.json"}},
       {"a missing deck by ./", args({"gone.deck", "--results", "./gone.deck"}), 2,
        "dorvane: cannot write results to ./gone.deck: it is the deck 'gone.deck'; nothing was run\n", {}},
 
@@ -1053,6 +1099,20 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
        "dorvane: cannot write results to app/Trov/r.json: it is in the flange database folder 'app/Trov/'; "
        "nothing was run\n",
        appTree, appKept},
+      // The tool's own flange database, which a later run without
+      // --app-dir reads, while --app-dir names another.
+      {"the tool's own flange database file", withApp(ownDatabase + "300PSI.DAT"), 2,
+       "dorvane: cannot write results to " + ownDatabase + "300PSI.DAT: it is the flange database file '" +
+           ownDatabase + "300PSI.DAT'; nothing was run\n",
+       appTree, ownDatabaseKept},
+      {"a link to the tool's own flange database file", withApp("r.json", ownDatabase + "75PSI.DAT"), 2,
+       "dorvane: cannot write results to r.json: it is the flange database file '" + ownDatabase +
+           "75PSI.DAT'; nothing was run\n",
+       appTreeAnd("r.json"), ownDatabaseKept},
+      {"a new file in the tool's own flange database folder", withApp(ownDatabase + "r.json"), 2,
+       "dorvane: cannot write results to " + ownDatabase + "r.json: it is in the flange database folder '" +
+           ownDatabase + "'; nothing was run\n",
+       appTree, ownDatabaseKept},
       {"the support dimensions file", args({kExample, "--results", "PRCSUP.DAT"}), 2,
        "dorvane: cannot write results to PRCSUP.DAT: it is the support dimensions file PRCSUP.DAT, which a run "
        "with support debugging reads; nothing was run\n",

@@ -1,8 +1,9 @@
 // What cmake --install puts in place, with its prefix then moved elsewhere
 // and the first one removed: the tool runs with the libraries and the data
 // installed beside it, reaching neither the build tree's libraries nor the
-// source tree's data; and a host program is built from the moved prefix
-// alone, with find_package(dorvane) or with pkg-config's flags.
+// source tree's data, and writes its results over none of the installed
+// files; and a host program is built from the moved prefix alone, with
+// find_package(dorvane) or with pkg-config's flags.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -290,6 +292,58 @@ TEST_F(Install, FindPackageBuildsHostProgramsAgainstAMovedPrefix) {
     EXPECT_EQ(testing::withoutRunDate(run.out), testing::withoutRunDate(tool.out));
     EXPECT_EQ(run.err, slurp(kExamples / "aes-inch.messages"));
   }
+}
+
+// No results replace a file of the installation the tool runs from, by any
+// path or link, whatever data folder --app-dir names: its program, its
+// libraries, the in-memory host among them, its headers, its CMake package,
+// its pkg-config file and its flange database. Each is refused before the
+// run, in one line, and every installed file keeps its bytes.
+TEST_F(Install, ResultsReplaceNoInstalledFile) {
+  fs::path moved;
+  ASSERT_NO_FATAL_FAILURE(installMoved(moved));
+  const fs::path work = workWithExample();
+  fs::copy(fs::path(DORVANE_SOURCE_DIR) / "data", work / "copy", fs::copy_options::recursive);
+  const std::string tool = (moved / "bin" / "dorvane").string();
+  std::vector<std::pair<fs::path, std::string>> installed;
+  for (const std::string& name : tree(moved)) {
+    if (!fs::is_directory(fs::symlink_status(moved / name))) installed.emplace_back(moved / name, slurp(moved / name));
+  }
+  ASSERT_GT(installed.size(), 20u);
+
+  // How the refusal names a file, for one of each kind.
+  const auto path = [&moved](const std::string& name) { return "'" + (moved / name).string() + "'"; };
+  const std::map<std::string, std::string> named = {
+      {lib + "/libdorvane_memhost.a", "it is the tool's library " + path(lib + "/libdorvane_memhost.a")},
+      {"include/dorvane/host_calls.hpp", "it is the tool's header " + path("include/dorvane/host_calls.hpp")},
+      {lib + "/cmake/dorvane/dorvaneConfig.cmake",
+       "it is the tool's CMake package file " + path(lib + "/cmake/dorvane/dorvaneConfig.cmake")},
+      {lib + "/pkgconfig/dorvane.pc", "it is the tool's pkg-config file " + path(lib + "/pkgconfig/dorvane.pc")},
+      {"share/dorvane/data/Trov/300PSI.DAT",
+       "it is the flange database file " + path("share/dorvane/data/Trov/300PSI.DAT")},
+      {"bin/dorvane", "it is the tool's own program " + path("bin/dorvane")},
+  };
+  std::vector<std::string> targets;
+  for (const auto& [file, bytes] : installed) targets.push_back(file.string());
+  fs::create_symlink(moved / lib / "libdorvane_memhost.a", work / "archive");
+  targets.push_back("archive");
+  targets.push_back((moved / "share/dorvane/data/Trov/new.json").string());
+  for (const std::string& target : targets) {
+    SCOPED_TRACE(target);
+    const Ran run = runIn(work, {tool, "examples/aes-inch.deck", "--app-dir", "copy", "--results", target}, dir);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    const std::string cannot = "dorvane: cannot write results to " + target + ": it is ";
+    EXPECT_EQ(run.err.rfind(cannot, 0), 0u) << run.err;
+    EXPECT_TRUE(run.err.ends_with("; nothing was run\n")) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    const std::string name = fs::path(target).lexically_relative(moved).string();
+    if (const auto kind = named.find(name); kind != named.end()) {
+      EXPECT_EQ(run.err, "dorvane: cannot write results to " + target + ": " + kind->second + "; nothing was run\n");
+    }
+  }
+  for (const auto& [file, bytes] : installed) EXPECT_EQ(slurp(file), bytes) << file;
+  EXPECT_FALSE(fs::exists(moved / "share/dorvane/data/Trov/new.json"));
 }
 
 // pkg-config, pointed at a moved prefix, gives the flags that build the
