@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "dorvane/host_calls.hpp"
+#include "dorvane/version.hpp"
 #include "host/command_line.hpp"
 #include "host/entry.hpp"
 #include "memhost/memhost.hpp"
@@ -413,6 +414,7 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
   auto* resultsOption =
       app.add_option("--results", resultsPath, "write the properties set on the unit as JSON (- for standard output)");
   app.add_option("--property", presetTexts, "preset a unit property: KEY[:QUALIFIER]=VALUE")->take_all();
+  app.set_version_flag("--version", std::string("dorvane ") + DORVANE_VERSION, "print the version and exit");
   app.footer(std::string(kDeckHelp) + kExitStatusHelp);
 
   // A write that fails with a closed pipe ends the tool quietly, as a Unix
@@ -430,6 +432,10 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
     out << app.help();
+    if (auto error = flushFailed(out)) return writeFailed("to standard output", *error);
+    return kExitFinished;
+  } catch (const CLI::CallForVersion& e) {
+    out << e.what() << '\n';
     if (auto error = flushFailed(out)) return writeFailed("to standard output", *error);
     return kExitFinished;
   } catch (const CLI::ParseError& e) {

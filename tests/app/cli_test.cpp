@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "cli_run.hpp"
+#include "dorvane/version.hpp"
 #include "results_file.hpp"
 #include "tool_files.hpp"
 #include "whole_run.hpp"
@@ -69,11 +70,23 @@ TEST(Cli, RunsTheExampleDeckAndWritesResults) {
 TEST(Cli, HelpListsTheExitStatuses) {
   const auto r = runCli({"--help"});
   EXPECT_EQ(r.status, cli::kExitFinished);
+  EXPECT_NE(r.out.find("\n  --version "), std::string::npos) << r.out;
   const auto statuses = r.out.find("Exit status:\n");
   ASSERT_NE(statuses, std::string::npos) << r.out;
   for (const char* status :
        {"\n  0  the run finished", "\n  1  the run stopped on a fatal error", "\n  2  a usage error"}) {
     EXPECT_NE(r.out.find(status, statuses), std::string::npos) << status;
+  }
+}
+
+// --version prints the version of the headers and libraries the tool was
+// built with, and runs nothing, with or without a deck.
+TEST(Cli, VersionIsPrintedAlone) {
+  for (const auto& args : {std::vector<std::string>{"--version"}, std::vector<std::string>{kExample, "--version"}}) {
+    const auto r = runCli(args);
+    EXPECT_EQ(r.status, cli::kExitFinished) << r.err;
+    EXPECT_EQ(r.out, "dorvane " DORVANE_VERSION "\n");
+    EXPECT_EQ(r.err, "");
   }
 }
 

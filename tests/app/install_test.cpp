@@ -3,7 +3,8 @@
 // installed beside it, reaching neither the build tree's libraries nor the
 // source tree's data, and writes its results over none of the installed
 // files; and a host program is built from the moved prefix alone, with
-// find_package(dorvane) or with pkg-config's flags.
+// find_package(dorvane) or with pkg-config's flags; the package, the
+// libraries, the headers and the tool carry one version.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -20,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "dorvane/version.hpp"
 #include "tool_files.hpp"
 #include "whole_run.hpp"
 
@@ -31,6 +33,8 @@ using testing::slurp;
 using testing::tree;
 
 const fs::path kExamples = fs::path(DORVANE_SOURCE_DIR) / "examples";
+const std::string kVersion = DORVANE_VERSION;
+const std::string kMajor = std::to_string(DORVANE_VERSION_MAJOR);
 
 struct Ran {
   int exitCode = -1;
@@ -172,6 +176,7 @@ TEST_F(Install, MovedPrefixRunsAnExampleWithTheDataInstalledBesideIt) {
                                      "include/dorvane/entry.hpp",
                                      "include/dorvane/host_calls.hpp",
                                      "include/dorvane/memhost.hpp",
+                                     "include/dorvane/version.hpp",
                                      lib + "/cmake",
                                      lib + "/cmake/dorvane",
                                      lib + "/cmake/dorvane/dorvaneConfig.cmake",
@@ -179,11 +184,11 @@ TEST_F(Install, MovedPrefixRunsAnExampleWithTheDataInstalledBesideIt) {
                                      lib + "/cmake/dorvane/dorvaneTargets-" + config + ".cmake",
                                      lib + "/cmake/dorvane/dorvaneTargets.cmake",
                                      lib + "/libdorvane.so",
-                                     lib + "/libdorvane.so.1",
-                                     lib + "/libdorvane.so.1.0.0",
+                                     lib + "/libdorvane.so." + kMajor,
+                                     lib + "/libdorvane.so." + kVersion,
                                      lib + "/libdorvane_automation.so",
-                                     lib + "/libdorvane_automation.so.1",
-                                     lib + "/libdorvane_automation.so.1.0.0",
+                                     lib + "/libdorvane_automation.so." + kMajor,
+                                     lib + "/libdorvane_automation.so." + kVersion,
                                      lib + "/libdorvane_memhost.a",
                                      lib + "/pkgconfig",
                                      lib + "/pkgconfig/dorvane.pc",
@@ -201,9 +206,17 @@ TEST_F(Install, MovedPrefixRunsAnExampleWithTheDataInstalledBesideIt) {
   std::sort(layout.begin(), layout.end());
   EXPECT_EQ(tree(prefix), layout);
   for (const std::string name : {"libdorvane", "libdorvane_automation"}) {
-    EXPECT_EQ(fs::read_symlink(prefix / lib / (name + ".so")), name + ".so.1");
-    EXPECT_EQ(fs::read_symlink(prefix / lib / (name + ".so.1")), name + ".so.1.0.0");
+    EXPECT_EQ(fs::read_symlink(prefix / lib / (name + ".so")), name + ".so." + kMajor);
+    EXPECT_EQ(fs::read_symlink(prefix / lib / (name + ".so." + kMajor)), name + ".so." + kVersion);
   }
+  // The version the headers, the libraries' names, dorvane.pc and the
+  // tool give is one.
+  EXPECT_NE(slurp(prefix / "include/dorvane/version.hpp").find("#define DORVANE_VERSION \"" + kVersion + "\"\n"),
+            std::string::npos);
+  EXPECT_NE(slurp(prefix / lib / "pkgconfig/dorvane.pc").find("\nVersion: " + kVersion + "\n"), std::string::npos);
+  const Ran version = runIn(dir, {(prefix / "bin/dorvane").string(), "--version"}, dir);
+  EXPECT_EQ(version.exitCode, 0) << version.err;
+  EXPECT_EQ(version.out, "dorvane " + kVersion + "\n");
 
   // Moved: only a path relative to the tool's own folder can still lead to
   // the libraries and the data. The tool loads the libraries by their
@@ -292,6 +305,66 @@ TEST_F(Install, FindPackageBuildsHostProgramsAgainstAMovedPrefix) {
     EXPECT_EQ(testing::withoutRunDate(run.out), testing::withoutRunDate(tool.out));
     EXPECT_EQ(run.err, slurp(kExamples / "aes-inch.messages"));
   }
+}
+
+// The package meets a request for any version from the first with its
+// libraries' interface up to its own, and a range that holds its own; it
+// has a component for each of its targets and names one it lacks.
+TEST_F(Install, PackageAnswersItsVersionsAndComponents) {
+  fs::path moved;
+  ASSERT_NO_FATAL_FAILURE(installMoved(moved));
+  const fs::path project = dir / "probe";
+  fs::create_directory(project);
+  const auto configure = [&](const std::string& requests) {
+    std::ofstream(project / "CMakeLists.txt")
+        << "cmake_minimum_required(VERSION 3.25)\nproject(probe LANGUAGES NONE)\n" << requests;
+    fs::remove_all(project / "build");
+    return runIn(dir,
+                 {DORVANE_CMAKE_COMMAND, "-S", project.string(), "-B", (project / "build").string(),
+                  "-DCMAKE_PREFIX_PATH=" + moved.string()},
+                 dir);
+  };
+  struct Request {
+    const char* asked;  // versions, and components after COMPONENTS
+    bool found;
+  };
+  const Request requests[] = {
+      {"1.0", true},
+      {"1", true},
+      {DORVANE_VERSION, true},
+      {"1.0 EXACT", true},
+      {"0.1", true},  // the first version with these libraries' interface
+      {"0.1...1.0", true},
+      {"1.0...<2.0", true},
+      {"0.1...<1.0", false},
+      {"1.1", false},
+      {"2.0", false},
+      {"0.0.9", false},
+      {"1.0 COMPONENTS memhost", true},
+      {"COMPONENTS dorvane automation memhost", true},
+      {"COMPONENTS memhost bogus", false},
+      {"COMPONENTS memhost OPTIONAL_COMPONENTS bogus", true},
+  };
+  std::string probe;
+  for (const Request& r : requests) {
+    probe += "find_package(dorvane " + std::string(r.asked) + " CONFIG QUIET)\n"
+             "if(dorvane_FOUND)\n  message(STATUS \"" + r.asked + ": found ${dorvane_VERSION}\")\n"
+             "else()\n  message(STATUS \"" + r.asked + ": not found\")\nendif()\n";
+  }
+  const Ran probed = configure(probe);
+  ASSERT_EQ(probed.exitCode, 0) << probed.out << probed.err;
+  for (const Request& r : requests) {
+    const std::string line = "-- " + std::string(r.asked) + ": " + (r.found ? "found " + kVersion : "not found") + "\n";
+    EXPECT_NE(probed.out.find(line), std::string::npos) << line << probed.out;
+  }
+
+  const Ran unknown = configure("find_package(dorvane 1.0 CONFIG REQUIRED COMPONENTS memhost bogus)\n");
+  EXPECT_NE(unknown.exitCode, 0);
+  std::string words;  // CMake wraps its messages' lines; the words are what count
+  for (const auto& word : wordsOf(unknown.err)) words += word + " ";
+  EXPECT_NE(words.find("dorvane has no component bogus; its components are dorvane, automation and memhost"),
+            std::string::npos)
+      << unknown.err;
 }
 
 // No results replace a file of the installation the tool runs from, by any
