@@ -129,14 +129,18 @@ std::optional<std::string> parsePreset(const std::string& text, Preset& out) {
   const auto colon = left.find(':');
   const std::string_view keyText = left.substr(0, colon);
 
-  // A key is a whole number; a negative one, as one too large for an int,
-  // is a number that names no key.
-  std::size_t end = !keyText.empty() && keyText.front() == '-' ? 1 : 0;
+  // A key is a whole number with an optional sign, as a value may have; a
+  // negative one, as one too large for an int, is a number that names no
+  // key.
+  const bool hasSign = !keyText.empty() && (keyText.front() == '-' || keyText.front() == '+');
+  std::size_t end = hasSign ? 1 : 0;
   if (!digits(keyText, end) || end != keyText.size()) {
     return preset + "key " + inQuotes(keyText) + " is not a number";
   }
+  // from_chars reads no leading plus sign.
+  const std::string_view keyNumber = keyText.front() == '+' ? keyText.substr(1) : keyText;
   int key = 0;
-  const bool inRange = std::from_chars(keyText.data(), keyText.data() + keyText.size(), key).ec == std::errc();
+  const bool inRange = std::from_chars(keyNumber.data(), keyNumber.data() + keyNumber.size(), key).ec == std::errc();
   out.known = nullptr;
   for (const auto& known : kPresets) {
     if (inRange && known.key == key) out.known = &known;

@@ -452,7 +452,10 @@ TEST_F(ToolTest, RefusesPresetsTheCalculationWouldMisread) {
       {"-1=1", "key -1 is not one the calculation reads"},
       {"-2529=90", "key -2529 is not one the calculation reads"},
       {"-=1", "key '-' is not a number"},
-      {"+2529=90", "key '+2529' is not a number"},
+      {"+=1", "key '+' is not a number"},
+      {"+-2529=90", "key '+-2529' is not a number"},
+      {"+999=1", "key +999 is not one the calculation reads"},
+      {"+2529:x=90", "reads key +2529 only with the empty qualifier"},
       {" 2529=90", "key ' 2529' is not a number"},
       {"abc=1", "key 'abc' is not a number"},
   };
@@ -467,8 +470,8 @@ TEST_F(ToolTest, RefusesPresetsTheCalculationWouldMisread) {
 }
 
 TEST_F(ToolTest, AcceptsPlainPresetsWithTheirOwnQualifier) {
-  for (const char* preset : {"2529=-90.0e0", "2529:=1.5E+1", "1502:0,Rear=15", "1625=+0", "1300=-32768",
-                             "11550:0=0", "11550=100"}) {
+  for (const char* preset : {"2529=-90.0e0", "2529:=1.5E+1", "+2529=1", "1502:0,Rear=15", "1625=+0", "1300=-32768",
+                             "11550:0=0", "11550=100", "+11550:0=+2"}) {
     const auto r = run({kExample, "--property", preset});
     EXPECT_EQ(r.exitCode, cli::kExitFinished) << preset << ": " << r.err;
     EXPECT_GT(r.out.size(), 1000u) << preset;
