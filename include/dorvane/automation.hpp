@@ -20,6 +20,11 @@
 // of one process see one platform.
 #pragma once
 
+// Compiled as an older C++, the header stops with this one plain line.
+#if __cplusplus < 202002L
+#error "the dorvane headers need C++20 (-std=c++20 or later)"
+#else
+
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -132,3 +137,5 @@ std::shared_ptr<Dispatch> findObject(ObjRef ref);
 int32_t invoke(ObjRef ref, int32_t dispatchNumber, std::span<Variant> argsLastFirst, Variant* result);
 
 }  // namespace dorvane::automation
+
+#endif  // C++20

@@ -18,6 +18,11 @@
 // (below), the check the in-memory host and the dorvane tool make.
 #pragma once
 
+// Compiled as an older C++, the header stops with this one plain line.
+#if __cplusplus < 202002L
+#error "the dorvane headers need C++20 (-std=c++20 or later)"
+#else
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -152,3 +157,5 @@ inline std::string appDirRefusal(std::string_view folder) {
 }
 
 }  // namespace dorvane
+
+#endif  // C++20

@@ -28,6 +28,11 @@
 // entries in one block when it fills up.
 #pragma once
 
+// Compiled as an older C++, the header stops with this one plain line.
+#if __cplusplus < 202002L
+#error "the dorvane headers need C++20 (-std=c++20 or later)"
+#else
+
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -391,3 +396,5 @@ class Network final : public HostObject {
 };
 
 }  // namespace dorvane::memhost
+
+#endif  // C++20

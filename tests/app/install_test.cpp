@@ -367,6 +367,41 @@ TEST_F(Install, PackageAnswersItsVersionsAndComponents) {
       << unknown.err;
 }
 
+// Each installed header compiles alone as C++20, with every warning on; as
+// C++17, each one that needs C++20 says so in one plain line.
+TEST_F(Install, HeadersCompileAloneAndNameTheStandardTheyNeed) {
+  fs::path moved;
+  ASSERT_NO_FATAL_FAILURE(installMoved(moved));
+  const fs::path source = dir / "header.cpp";
+  for (const auto& header : fs::directory_iterator(moved / "include" / "dorvane")) {
+    const std::string name = header.path().filename().string();
+    SCOPED_TRACE(name);
+    std::ofstream(source) << "#include <dorvane/" << name << ">\n";
+    const auto compile = [&](const char* standard) {
+      return runIn(dir,
+                   {DORVANE_CXX_COMPILER, standard, "-Wall", "-Wextra", "-pedantic", "-Werror", "-fsyntax-only",
+                    "-I" + (moved / "include").string(), source.string()},
+                   dir);
+    };
+    const Ran cxx20 = compile("-std=c++20");
+    EXPECT_EQ(cxx20.exitCode, 0) << cxx20.err;
+    const Ran cxx17 = compile("-std=c++17");
+    const bool plainDeclarations = name == "entry.hpp" || name == "version.hpp";
+    if (plainDeclarations) {
+      EXPECT_EQ(cxx17.exitCode, 0) << cxx17.err;
+    } else {
+      EXPECT_NE(cxx17.exitCode, 0);
+      std::size_t errors = 0;
+      for (std::size_t at = cxx17.err.find("error:"); at != std::string::npos; at = cxx17.err.find("error:", at + 1)) {
+        ++errors;
+      }
+      EXPECT_EQ(errors, 1u) << cxx17.err;
+      EXPECT_NE(cxx17.err.find("the dorvane headers need C++20 (-std=c++20 or later)"), std::string::npos)
+          << cxx17.err;
+    }
+  }
+}
+
 // No results replace a file of the installation the tool runs from, by any
 // path or link, whatever data folder --app-dir names: its program, its
 // libraries, the in-memory host among them, its headers, its CMake package,
