@@ -6,6 +6,10 @@
 //
 //   own_host DECK DATA_DIR
 //
+// DATA_DIR is checked first with appDirRefusal (<dorvane/host_calls.hpp>):
+// a folder the calculation would take as another is refused, and nothing
+// runs. GETAPPDIR then hands it over byte for byte (toWide).
+//
 // The calls it does not answer (the unit's properties and the exchanger
 // objects, through which the calculation hands over its results) fail with
 // kErrMemberNotFound. The calculation looks at no call's status: the report
@@ -177,6 +181,11 @@ int main(int argc, char** argv) {
   std::ifstream in(argv[1], std::ios::binary);
   if (!in) {
     std::cerr << "own_host: cannot read " << argv[1] << "\n";
+    return 2;
+  }
+
+  if (const std::string refusal = dorvane::appDirRefusal(argv[2]); !refusal.empty()) {
+    std::cerr << "own_host: cannot use the folder '" << argv[2] << "': " << refusal << "\n";
     return 2;
   }
 

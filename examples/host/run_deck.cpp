@@ -6,14 +6,17 @@
 //   run_deck DECK DATA_DIR
 //
 // DATA_DIR is the folder that holds the flange database folder Trov/; for an
-// installed dorvane, PREFIX/share/dorvane/data. The report's header names
-// its input file after the program's first argument, so the deck comes first.
+// installed dorvane, PREFIX/share/dorvane/data. The network refuses a folder
+// the calculation would take as another (a path longer than 260
+// characters, say), and nothing runs. The report's header names its input
+// file after the program's first argument, so the deck comes first.
 #include <dorvane/entry.hpp>
 #include <dorvane/memhost.hpp>
 
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,7 +38,12 @@ int main(int argc, char** argv) {
   }
 
   dorvane::memhost::Network network;
-  network.setAppDir(argv[2]);
+  try {
+    network.setAppDir(argv[2]);
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "run_deck: " << e.what() << "\n";
+    return 2;
+  }
   dorvane::memhost::Unit& unit = network.addUnit("unit");
   unit.memoryFile(5).setLines(std::move(deck));
 

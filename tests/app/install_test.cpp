@@ -271,9 +271,12 @@ TEST_F(Install, MovedPrefixRunsAnExampleWithTheDataInstalledBesideIt) {
                             "/share/dorvane/data/Trov/'; give the folder that holds Trov/ with --app-dir DIR\n");
 }
 
-// Built outside the project with find_package(dorvane) alone, against a
-// moved prefix: a program that runs a deck through the in-memory host and
-// a host of its own print the report and the messages of the installed tool.
+// Built outside the project with find_package(dorvane 1.0 CONFIG REQUIRED
+// COMPONENTS memhost) alone, against a moved prefix: a program that runs a
+// deck through the in-memory host and a host of its own print the report
+// and the messages of the installed tool. Given a folder the calculation
+// would take as another, both refuse it with the one check of the
+// installed headers, and run nothing.
 TEST_F(Install, FindPackageBuildsHostProgramsAgainstAMovedPrefix) {
   fs::path moved;
   ASSERT_NO_FATAL_FAILURE(installMoved(moved));
@@ -304,6 +307,28 @@ TEST_F(Install, FindPackageBuildsHostProgramsAgainstAMovedPrefix) {
     EXPECT_EQ(testing::withoutRunDate(run.out), slurp(kExamples / "aes-inch.report"));
     EXPECT_EQ(testing::withoutRunDate(run.out), testing::withoutRunDate(tool.out));
     EXPECT_EQ(run.err, slurp(kExamples / "aes-inch.messages"));
+  }
+
+  // A folder of 253 characters holding data-10, its Trov/ empty, and the
+  // data-1 lookalike with a database, which a path cut to 260 characters
+  // would name.
+  const std::string at = dir.string() + "/";
+  ASSERT_LT(at.size(), 200u) << "the temporary folder lies too deep for this test";
+  const fs::path deep = at + std::string(253 - at.size(), 'p');
+  fs::create_directories(deep / "data-10" / "Trov");
+  fs::create_directories(deep / "data-1");
+  fs::copy(data, deep / "data-1", fs::copy_options::recursive);
+  const std::string data10 = (deep / "data-10").string();
+  const std::string refusal = "cannot use the folder '" + data10 +
+                              "': its path is longer than the calculation takes (it would read '" +
+                              (deep / "data-1").string() + "/Trov/'); give it by a shorter one\n";
+  for (const auto& [program, says] : {std::pair<std::string, std::string>{"run_deck", "run_deck: Network::setAppDir: "},
+                                      {"own_host", "own_host: "}}) {
+    SCOPED_TRACE(program);
+    const Ran run = runIn(work, {(build / program).string(), "examples/aes-inch.deck", data10}, dir);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");  // no run, so no report from data-1's database
+    EXPECT_EQ(run.err, says + refusal);
   }
 }
 
