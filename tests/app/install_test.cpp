@@ -2,7 +2,7 @@
 // and the first one removed: the tool runs with the libraries and the data
 // installed beside it, reaching neither the build tree's libraries nor the
 // source tree's data, and writes its results over none of the installed
-// files; and a host program is built from the moved prefix alone, with
+// files; a host program is built from the moved prefix alone, with
 // find_package(dorvane) or with pkg-config's flags; the package, the
 // libraries, the headers and the tool carry one version.
 #include <fcntl.h>
@@ -137,11 +137,12 @@ class Install : public ::testing::Test {
     ASSERT_EQ(installed.exitCode, 0) << installed.out << installed.err;
   }
 
-  // Installs into a prefix, then moves it elsewhere, the first one removed.
-  void installMoved(fs::path& moved) {
+  // Installs into a prefix, then moves it elsewhere (to `name` in this
+  // test's folder), the first one removed.
+  void installMoved(fs::path& moved, const std::string& name = "moved") {
     const fs::path prefix = dir / "prefix";
     ASSERT_NO_FATAL_FAILURE(install(prefix));
-    moved = dir / "moved";
+    moved = dir / name;
     fs::copy(prefix, moved, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     fs::remove_all(prefix);
   }
@@ -479,20 +480,26 @@ TEST_F(Install, ResultsReplaceNoInstalledFile) {
   EXPECT_FALSE(fs::exists(moved / "share/dorvane/data/Trov/new.json"));
 }
 
-// pkg-config, pointed at a moved prefix, gives the flags that build the
-// in-memory host's program against it; linked with a run path relative to
-// its own folder and installed beside the tool, it still runs when the
-// prefix moves again.
+// pkg-config, pointed at a moved prefix whose path holds a blank, gives the
+// flags that build the in-memory host's program against it, read by the
+// README's lines; linked with a run path relative to its own folder and
+// installed beside the tool, the program still runs when the prefix moves
+// again.
 TEST_F(Install, PkgConfigBuildsAHostProgramThatRunsAfterTheNextMove) {
   const auto pkgConfig = onPath("pkg-config");
   if (!pkgConfig) GTEST_SKIP() << "pkg-config is not installed";
   fs::path moved;
-  ASSERT_NO_FATAL_FAILURE(installMoved(moved));
+  ASSERT_NO_FATAL_FAILURE(installMoved(moved, "moved prefix"));
+  const Environment environment = {{"PKG_CONFIG_PATH", (moved / lib / "pkgconfig").string()}};
 
-  const Ran flags = runIn(dir, {pkgConfig->string(), "--cflags", "--libs", "dorvane"}, dir,
-                          {{"PKG_CONFIG_PATH", (moved / lib / "pkgconfig").string()}});
+  // pkg-config writes a blank in a path as "\ ", which the shell reads back
+  // through eval: the flags become the arguments "$@", each whole.
+  const std::string flagsAsArguments = "eval \"set -- $(pkg-config --cflags --libs dorvane)\"; ";
+  const Ran flags = runIn(dir, {"/bin/sh", "-c", flagsAsArguments + "printf '%s\\n' \"$@\""}, dir, environment);
   ASSERT_EQ(flags.exitCode, 0) << flags.err;
-  const std::vector<std::string> words = wordsOf(flags.out);
+  std::vector<std::string> words;
+  std::istringstream lines(flags.out);
+  for (std::string line; std::getline(lines, line);) words.push_back(line);
   ASSERT_EQ(words.size(), 5u) << flags.out;
   EXPECT_EQ(words[0].substr(0, 2), "-I");
   EXPECT_EQ(fs::weakly_canonical(words[0].substr(2)), moved / "include");
@@ -500,17 +507,24 @@ TEST_F(Install, PkgConfigBuildsAHostProgramThatRunsAfterTheNextMove) {
   EXPECT_EQ(fs::weakly_canonical(words[1].substr(2)), moved / lib);
   EXPECT_EQ(std::vector<std::string>(words.begin() + 2, words.end()),
             (std::vector<std::string>{"-ldorvane_memhost", "-ldorvane", "-ldorvane_automation"}));
+  const Ran version = runIn(dir, {pkgConfig->string(), "--modversion", "dorvane"}, dir, environment);
+  EXPECT_EQ(version.out, kVersion + "\n") << version.err;
 
   const fs::path program = moved / "bin" / "run_deck";
-  std::vector<std::string> compile = {DORVANE_CXX_COMPILER, "-std=c++20"};
-  for (const std::string& flag : wordsOf(DORVANE_SANITIZER_FLAGS)) compile.push_back(flag);
-  compile.push_back((kExamples / "host" / "run_deck.cpp").string());
-  compile.insert(compile.end(), words.begin(), words.end());
-  compile.insert(compile.end(), {"-Wl,-rpath,$ORIGIN/../" + lib, "-o", program.string()});
-  const Ran compiled = runIn(dir, compile, dir);
+  const Ran compiled =
+      runIn(dir,
+            {"/bin/sh", "-c",
+             flagsAsArguments + "\"$CXX\" -std=c++20 $SANITIZE \"$SOURCE\" \"$@\" -Wl,-rpath,'$ORIGIN/../" + lib +
+                 "' -o \"$PROGRAM\""},
+            dir,
+            {environment.front(),
+             {"CXX", DORVANE_CXX_COMPILER},
+             {"SANITIZE", DORVANE_SANITIZER_FLAGS},
+             {"SOURCE", (kExamples / "host" / "run_deck.cpp").string()},
+             {"PROGRAM", program.string()}});
   ASSERT_EQ(compiled.exitCode, 0) << compiled.out << compiled.err;
 
-  const fs::path again = dir / "moved-again";
+  const fs::path again = dir / "moved again";
   fs::rename(moved, again);
   const fs::path work = workWithExample();
   const Ran run = runIn(work,
