@@ -479,14 +479,14 @@ std::optional<std::string> ResultsFile::check(const std::string& given, const Ru
   // A character device or pipe is written in place and replaces nothing.
   // A device is opened now, so that one that cannot be (a terminal the tool
   // does not have) is refused before the run; a pipe would wait here for its
-  // reader, so it is only checked now and opened for the write. The deck
-  // given as such a target is refused as a deck file is: a named pipe as
-  // both would wait for ever, to be read and written by the tool alone.
+  // reader, so it is only checked now and opened for the write. A pipe
+  // that is also the deck is refused as a deck file is: the tool would wait
+  // for ever to write what only it could read. (A terminal may be both.)
   if (existed && !S_ISREG(st.st_mode)) {
-    struct stat deck {};
-    if (::stat(inputs.deck.c_str(), &deck) == 0 && sameFile(deck, st)) return refuse(isTheDeck);
     if (const char* refused = refusedFileType(st.st_mode)) return refuse(refused);
     if (S_ISFIFO(st.st_mode)) {
+      struct stat deck {};
+      if (::stat(inputs.deck.c_str(), &deck) == 0 && sameFile(deck, st)) return refuse(isTheDeck);
       kind_ = Kind::Pipe;
       if (::access(given.c_str(), W_OK) != 0) return fail(errno);
       return std::nullopt;
