@@ -501,25 +501,13 @@ std::optional<std::string> ResultsFile::check(const std::string& given, const Ru
   if (const int error = locate(given, target); error != 0) return fail(error);
   if (target.exists != existed) return fail(existed ? ENOENT : EEXIST);  // changed meanwhile by someone else
 
-  // The temporary file is made in the target's folder and renamed over the
-  // target: the folder must take a new name and lose one, and the target
-  // must be free to be replaced.
   struct stat folder {};
   if (::fstat(target.folder.get(), &folder) != 0) return fail(errno);
-  if (::faccessat(target.folder.get(), ".", W_OK | X_OK, 0) != 0) return fail(errno);
-  if (unchangeable(target.folder.get(), "", AT_EMPTY_PATH)) {
-    return refuse("its folder is marked immutable or append-only");
-  }
-  if (target.exists && unchangeable(target.folder.get(), target.name.c_str(), 0)) {
-    return refuse("it is marked immutable or append-only");
-  }
-  if (target.exists && stickyKeeps(folder, target.file)) {
-    return refuse("it is another user's file in another user's folder with the sticky bit, where the tool may not "
-                  "replace it");
-  }
 
-  // The files the run reads: the deck, the flange database and the support
-  // dimensions file, by whatever path or link.
+  // What the target is comes first, so that a file the tool must keep is
+  // named as such also where it could not be replaced anyway (a read-only
+  // installation). The files the run reads: the deck, the flange database
+  // and the support dimensions file, by whatever path or link.
   Place deck;
   if (locate(inputs.deck, deck) == 0 && samePlace(deck, target)) return refuse(isTheDeck);
   Place support;
@@ -545,6 +533,21 @@ std::optional<std::string> ResultsFile::check(const std::string& given, const Ru
     for (const auto& kept : filesTheToolRunsOn(inputs.installation)) {
       if (sameFile(kept.file, target.file)) return refuse(kept.refusal);
     }
+  }
+
+  // The temporary file is made in the target's folder and renamed over the
+  // target: the folder must take a new name and lose one, and the target
+  // must be free to be replaced.
+  if (::faccessat(target.folder.get(), ".", W_OK | X_OK, 0) != 0) return fail(errno);
+  if (unchangeable(target.folder.get(), "", AT_EMPTY_PATH)) {
+    return refuse("its folder is marked immutable or append-only");
+  }
+  if (target.exists && unchangeable(target.folder.get(), target.name.c_str(), 0)) {
+    return refuse("it is marked immutable or append-only");
+  }
+  if (target.exists && stickyKeeps(folder, target.file)) {
+    return refuse("it is another user's file in another user's folder with the sticky bit, where the tool may not "
+                  "replace it");
   }
 
   if (target.exists) {
