@@ -46,6 +46,9 @@
 #ifndef DORVANE_PKGCONFIG_FROM_PROGRAM
 #define DORVANE_PKGCONFIG_FROM_PROGRAM "../lib/pkgconfig/dorvane.pc"
 #endif
+#ifndef DORVANE_DECK_DOCUMENT_FROM_PROGRAM
+#define DORVANE_DECK_DOCUMENT_FROM_PROGRAM "../share/doc/dorvane/deck.md"
+#endif
 
 namespace dorvane::cli {
 namespace {
@@ -310,16 +313,19 @@ bool sameFolder(const std::filesystem::path& a, const char* b) {
 
 // The installation the tool runs from, found from the program's own folder,
 // so that an installed tool finds its files wherever its prefix is moved. A
-// program run from its build tree takes the source tree's data folder and
-// headers and the libraries built beside it, and has no package files.
+// program run from its build tree takes the source tree's data folder,
+// headers and description of the deck and the libraries built beside it,
+// and has no package files.
 // Nothing when the system does not tell where the program lies.
 std::optional<Installation> toolInstallation() {
   const std::string programFile = programPath();
   if (programFile.empty()) return std::nullopt;
   const std::filesystem::path program = std::filesystem::path(programFile).parent_path();
-#if defined(DORVANE_BUILD_PROGRAM_DIR) && defined(DORVANE_SOURCE_DATA_DIR) && defined(DORVANE_SOURCE_HEADER_DIR)
+#if defined(DORVANE_BUILD_PROGRAM_DIR) && defined(DORVANE_SOURCE_DATA_DIR) && defined(DORVANE_SOURCE_HEADER_DIR) && \
+    defined(DORVANE_SOURCE_DECK_DOCUMENT)
   if (sameFolder(program, DORVANE_BUILD_PROGRAM_DIR)) {
-    return Installation{DORVANE_SOURCE_DATA_DIR, program.string(), DORVANE_SOURCE_HEADER_DIR, "", ""};
+    return Installation{DORVANE_SOURCE_DATA_DIR, program.string(), DORVANE_SOURCE_HEADER_DIR, "", "",
+                        DORVANE_SOURCE_DECK_DOCUMENT};
   }
 #endif
   const auto installed = [&program](const char* fromProgram) {
@@ -327,7 +333,7 @@ std::optional<Installation> toolInstallation() {
   };
   return Installation{installed(DORVANE_DATA_FROM_PROGRAM), installed(DORVANE_LIBRARIES_FROM_PROGRAM),
                       installed(DORVANE_HEADERS_FROM_PROGRAM), installed(DORVANE_PACKAGE_FROM_PROGRAM),
-                      installed(DORVANE_PKGCONFIG_FROM_PROGRAM)};
+                      installed(DORVANE_PKGCONFIG_FROM_PROGRAM), installed(DORVANE_DECK_DOCUMENT_FROM_PROGRAM)};
 }
 
 // A data folder given with --app-dir, checked before the run as the

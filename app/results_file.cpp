@@ -212,8 +212,9 @@ void keepCalculationLibraries(std::vector<KeptFile>& kept, const std::string& fo
 }
 
 // The files of the installation the tool runs from: its libraries by all
-// their names, its headers, its CMake package and its pkg-config file. (Its
-// flange database is kept as the run's own is.)
+// their names, its headers, its CMake package, its pkg-config file and its
+// description of the deck. (Its flange database is kept as the run's own
+// is.)
 void keepInstallation(std::vector<KeptFile>& kept, const Installation& installation) {
   const auto library = namesOf("libdorvane.so");
   const auto automation = namesOf("libdorvane_automation.so");
@@ -229,6 +230,10 @@ void keepInstallation(std::vector<KeptFile>& kept, const Installation& installat
               [](const std::string& path) { return "it is the tool's CMake package file " + inQuotes(path); });
   if (!installation.pkgConfigFile.empty()) {
     keep(kept, installation.pkgConfigFile, "it is the tool's pkg-config file " + inQuotes(installation.pkgConfigFile));
+  }
+  if (!installation.deckDocument.empty()) {
+    keep(kept, installation.deckDocument,
+         "it is the tool's description of the deck " + inQuotes(installation.deckDocument));
   }
 }
 

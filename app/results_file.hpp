@@ -28,6 +28,7 @@ struct Installation {
   std::string headerFolder;   // the headers a host includes, every file in it
   std::string packageFolder;  // the CMake package, every file in it
   std::string pkgConfigFile;  // dorvane.pc
+  std::string deckDocument;   // deck.md, the description of the input deck
 };
 
 // The files a run reads, which its results must never replace (nor the

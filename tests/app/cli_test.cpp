@@ -886,6 +886,12 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
       EXPECT_EQ(slurp(folder / "app/Trov" / file.path().filename()), slurp(file.path())) << file.path();
     }
   };
+  const std::string deckDocument = (fs::path(DORVANE_SOURCE_DIR) / "docs" / "deck.md").string();
+  const std::string deckDocumentBefore = slurp(deckDocument);
+  const Check deckDocumentKept = [&](const fs::path& folder) {
+    appKept(folder);
+    EXPECT_EQ(slurp(deckDocument), deckDocumentBefore);
+  };
   // The tool's own flange database, the source tree's for a tool run from
   // its build tree: each file as it was before the cases ran, and no other
   // (put back if a case wrote there, so that the other tests still read it).
@@ -1129,6 +1135,12 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
        "dorvane: cannot write results to " + ownDatabase + "r.json: it is in the flange database folder '" +
            ownDatabase + "'; nothing was run\n",
        appTree, ownDatabaseKept},
+      // The tool's description of the deck, the source tree's for a tool run
+      // from its build tree.
+      {"the tool's description of the deck", withApp(deckDocument), 2,
+       "dorvane: cannot write results to " + deckDocument + ": it is the tool's description of the deck '" +
+           deckDocument + "'; nothing was run\n",
+       appTree, deckDocumentKept},
       {"the support dimensions file", args({kExample, "--results", "PRCSUP.DAT"}), 2,
        "dorvane: cannot write results to PRCSUP.DAT: it is the support dimensions file PRCSUP.DAT, which a run "
        "with support debugging reads; nothing was run\n",

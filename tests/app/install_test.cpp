@@ -431,8 +431,9 @@ TEST_F(Install, HeadersCompileAloneAndNameTheStandardTheyNeed) {
 // No results replace a file of the installation the tool runs from, by any
 // path or link, whatever data folder --app-dir names: its program, its
 // libraries, the in-memory host among them, its headers, its CMake package,
-// its pkg-config file and its flange database. Each is refused before the
-// run, in one line, and every installed file keeps its bytes.
+// its pkg-config file, its description of the deck and its flange database.
+// Each is refused before the run, in one line, and every installed file
+// keeps its bytes.
 TEST_F(Install, ResultsReplaceNoInstalledFile) {
   fs::path moved;
   ASSERT_NO_FATAL_FAILURE(installMoved(moved));
@@ -453,6 +454,8 @@ TEST_F(Install, ResultsReplaceNoInstalledFile) {
       {lib + "/cmake/dorvane/dorvaneConfig.cmake",
        "it is the tool's CMake package file " + path(lib + "/cmake/dorvane/dorvaneConfig.cmake")},
       {lib + "/pkgconfig/dorvane.pc", "it is the tool's pkg-config file " + path(lib + "/pkgconfig/dorvane.pc")},
+      {"share/doc/dorvane/deck.md",
+       "it is the tool's description of the deck " + path("share/doc/dorvane/deck.md")},
       {"share/dorvane/data/Trov/300PSI.DAT",
        "it is the flange database file " + path("share/dorvane/data/Trov/300PSI.DAT")},
       {"bin/dorvane", "it is the tool's own program " + path("bin/dorvane")},
