@@ -400,7 +400,7 @@ constexpr const char* kDeckHelp =
 // The exit statuses, for --help.
 constexpr const char* kExitStatusHelp =
     "Exit status:\n"
-    "  0  the run finished, with or without warnings\n"
+    "  0  the run finished, with or without warnings; or the help or the version printed\n"
     "  1  the run stopped on a fatal error\n"
     "  2  a usage error, a refused preset, data folder or results target, no data folder, an\n"
     "     unreadable or oversized deck file, or a failed write of the report, the messages or\n"
