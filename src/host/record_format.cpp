@@ -1023,8 +1023,8 @@ std::string computedText(float value) {
   constexpr double kNoiseUlps = 8.0;
   return messageNumber(value, [](double x, int most) {
     // The decimals that 7 significant digits need, trailing zeros dropped.
-    int needed = most;
-    while (needed > 0 && fixedValue(x, needed - 1) == fixedValue(x, needed)) --needed;
+    const std::string full = fmt::renderF(x, 24, most);
+    const int needed = most - static_cast<int>(full.size() - 1 - full.find_last_not_of('0'));
     const auto single = static_cast<float>(std::fabs(x));
     const double ulp =
         static_cast<double>(std::nextafter(single, std::numeric_limits<float>::infinity())) - std::fabs(x);
