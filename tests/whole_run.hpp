@@ -59,6 +59,13 @@ inline std::vector<std::string> exampleWith(const std::string& example, const st
 
 inline std::string dataFolder() { return (std::filesystem::path(DORVANE_SOURCE_DIR) / "data").string(); }
 
+// A metric kettle: the kettle reboiler example (akt-inch) in millimetres,
+// kg/sq cm and deg C, a 762 mm bundle with 6096 mm tubes (nozzle sizes stay
+// inches).
+inline const std::vector<std::string> kMetricKettle = {
+    "218,1,0,1",   "204,762,6096,2", "205,7,10.5,3,3,204,232,0,0,0", "220,19.05,0,2.11,500,0,1.75",
+    "221,0,610,0", "222,1219,1,1,1", "226,2,0,914"};
+
 // Cards of a deck followed by more of them (a card given twice takes its
 // later values).
 inline std::vector<std::string> with(std::vector<std::string> cards, const std::vector<std::string>& more) {

@@ -23,6 +23,7 @@ using Lines = std::vector<std::string>;
 
 using testing::firstError;
 using testing::hasAsterisks;
+using testing::kMetricKettle;
 using testing::with;
 
 testing::RunOutput run(const std::string& example, const Lines& cards) {
@@ -204,9 +205,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "the most a baffle count may be, in the central baffled length of 69972.5 in."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The example kettle in millimetres: a 762 mm bundle with 6096 mm tubes.
-const Lines kMetricKettle = {"218,1,0,1", "204,762,6096,2", "205,7,10.5,3,3,204,232,0,0,0",
-                             "220,19.05,0,2.11,500,0,1.75", "221,0,610,0", "222,1219,1,1,1", "226,2,0,914"};
+// The refusal of the example kettle's given layout: `count` baffles at the
+// given 12 in behind the 16.5625 in that its front shell nozzle needs, on
+// the 233.75 in of baffled length that its 240 in tubes give.
+std::string kettleLayoutRefusal(const std::string& count, const std::string& needed) {
+  return "Dorvane error: The specified " + count + " baffles at the specified central baffle spacing of 12 in, with "
+         "the end baffle spacing of 16.5625 in at the front shell nozzle, need a baffled length of " + needed +
+         " in, longer than the baffled length of 233.75 in that the tubes give.";
+}
 
 // Shells whose baffles the check does not lay out take a given count and
 // central spacing as they stand; they must fit the baffled length, a
@@ -221,22 +227,13 @@ INSTANTIATE_TEST_SUITE_P(
         finishes("KettleGivenLayoutThatFits", "akt-inch", "30", "in",
                  {"220,0.75,0,0.083,500,19,1.75", "221,6,12,0"}, 19, 12.0),
         BaffleRun{"KettleOneBaffleMoreThanFits", "akt-inch", "30", "in",
-                  {"220,0.75,0,0.083,500,20,1.75", "221,6,12,0"}, 0, 15054,
-                  "Dorvane error: The specified 20 baffles at the specified central baffle spacing of 12 in, with "
-                  "the end baffle spacing of 16.5625 in at the front shell nozzle, need a baffled length of 244.5625 "
-                  "in, longer than the baffled length of 233.75 in that the tubes give."},
+                  {"220,0.75,0,0.083,500,20,1.75", "221,6,12,0"}, 0, 15054, kettleLayoutRefusal("20", "244.5625")},
         BaffleRun{"KettleGivenLayoutLongerThanItsTubes", "akt-inch", "30", "in",
-                  {"220,0.75,0,0.083,500,24,1.75", "221,6,12,0"}, 0, 15054,
-                  "Dorvane error: The specified 24 baffles at the specified central baffle spacing of 12 in, with "
-                  "the end baffle spacing of 16.5625 in at the front shell nozzle, need a baffled length of 292.5625 "
-                  "in, longer than the baffled length of 233.75 in that the tubes give."},
+                  {"220,0.75,0,0.083,500,24,1.75", "221,6,12,0"}, 0, 15054, kettleLayoutRefusal("24", "292.5625")},
         // Refused also where no inlet spacing is given and the table would
         // not be written: the baffles are weighed all the same.
         BaffleRun{"KettleGivenLayoutWithoutInletSpacing", "akt-inch", "30", "in",
-                  {"220,0.75,0,0.083,500,24,1.75", "221,0,12,0"}, 0, 15054,
-                  "Dorvane error: The specified 24 baffles at the specified central baffle spacing of 12 in, with "
-                  "the end baffle spacing of 16.5625 in at the front shell nozzle, need a baffled length of 292.5625 "
-                  "in, longer than the baffled length of 233.75 in that the tubes give."},
+                  {"220,0.75,0,0.083,500,24,1.75", "221,0,12,0"}, 0, 15054, kettleLayoutRefusal("24", "292.5625")},
         // In millimetres: 5937.25 mm behind 420.6875 mm take 10 baffles at
         // 610 mm (5910.6875 mm), not 11 (6520.6875 mm).
         finishes("MetricKettleGivenLayoutThatFits", "akt-inch", "762", "mm",

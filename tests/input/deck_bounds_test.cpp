@@ -17,11 +17,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A metric kettle: the kettle reboiler example in millimetres, kg/sq cm and
-// deg C (nozzle sizes stay inches).
-const Lines kMetricKettle = {"218,1,0,1", "204,762,6096,2", "205,7,10.5,3,3,204,232,0,0,0",
-                             "220,19.05,0,2.11,500,0,1.75", "221,0,610,0", "222,1219,1,1,1", "226,2,0,914"};
-
+using testing::kMetricKettle;
 using testing::with;
 
 struct BoundCase {
