@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "dorvane/host_calls.hpp"
 #include "host/file_io.hpp"
 #include "host/messages.hpp"
 #include "host/record_format.hpp"
@@ -37,10 +38,6 @@ constexpr std::array<PressureClass, 8> kClasses = {{
     {550.0f, "525PSI.DAT"},
     {625.0f, "600PSI.DAT"},
 }};
-
-// The host application folder is cut to the length a path of the host's
-// platform may have.
-constexpr std::size_t kMaxAppDir = 260;
 
 using FlangeValues = std::array<float, 12>;
 
@@ -225,11 +222,10 @@ void SAMSTR(char* target, std::size_t targetLength, std::string_view source, int
   std::copy_n(source.data(), n, target);
 }
 
+// The rule is the one a host checks its folder against (host_calls.hpp), so
+// that the check and the run cannot part.
 void flangeDatabaseFolder(const Text<512>& APPDIR, Text<512>& DBDIR, int32_t& M) {
-  std::string_view dir = APPDIR.trimmed();
-  if (dir.size() > kMaxAppDir) dir = dir.substr(0, kMaxAppDir);
-  if (!dir.empty() && (dir.back() == '/' || dir.back() == '\\')) dir.remove_suffix(1);
-  const std::string folder = std::string(dir) + "/Trov/";
+  const std::string folder = appDirDatabaseFolder(APPDIR.view());
   DBDIR = folder;
   M = static_cast<int32_t>(folder.size());
 }
