@@ -314,15 +314,8 @@ void applyDefaults(State& s, RunValues& rv, int32_t& ISEV) {
   if (!given(221)) in.IVB = 0;
 
   if (!given(222) && d.TSHELL == "K") {
-    // Kettle 12 in wider than the bundle. A metric deck whose diameter is
-    // below 203 mm gave it in inches: that sum is converted.
-    if (!metric) {
-      in.DINS(5) = in.DSHELL + 12.0f;
-    } else if (in.DSHELL < 203.0f) {
-      in.DINS(5) = (in.DSHELL + 12.0f) * kMmPerInch;
-    } else {
-      in.DINS(5) = in.DSHELL + 304.8f;
-    }
+    // Kettle 12 in (304.8 mm) wider than the bundle.
+    in.DINS(5) = metric ? in.DSHELL + 304.8f : in.DSHELL + 12.0f;
     in.IWEIR = 0;
     in.IDRYP = 0;
     in.IDEMIS = 0;

@@ -113,7 +113,9 @@ void PUTAB(HOSTIO& io, const Text1& TFRONT, const Text1& TSHELL, const Text1& TR
     giveClass(KFLNG(3), MX);
     giveClass(KFLNG(7), MX);
   } else if (TREAR == "U") {
-    // U-tube bundle: the shell ends in a head.
+    // U-tube bundle: the shell ends in a head. The front flange pair (2 and
+    // 3) is bolted through the tubesheet and keeps its diameter, whether the
+    // deck gave it or the database gives it.
     clearFlange(in, 4);
     clearFlange(in, 5);
     clearFlange(in, 6);
@@ -122,7 +124,6 @@ void PUTAB(HOSTIO& io, const Text1& TFRONT, const Text1& TSHELL, const Text1& TR
     in.BOLT(5) = 0.0f;
     in.BOLT(6) = 0.0f;
     in.TRPT(4) = 0.0f;
-    in.DINS(4) = 0.0f;
     in.DINS(7) = 0.0f;
     giveClass(KFLNG(2), MX);
     giveClass(KFLNG(3), MX);
@@ -274,7 +275,6 @@ void PICKFL(HOSTIO& io, const Array1<int32_t, 7>& KFLNG, const Text1& TREAR, int
         in.FLNG(6, 1) = c(2);
         in.FLNG(6, 2) = c(3);
         in.BOLT(6) = c(5);
-        in.TRPT(4) = c(6);
         break;
       case 7:
         if (bonnet) {
@@ -289,6 +289,11 @@ void PICKFL(HOSTIO& io, const Array1<int32_t, 7>& KFLNG, const Text1& TREAR, int
         break;
     }
   }
+
+  // The cover plate of a rear channel (rear head L or N) is sized with its
+  // flange in the channel's class, and no card gives its thickness: a given
+  // flange 6 keeps the cover the database gives for that class.
+  if (TREAR == "L" || TREAR == "N") in.TRPT(4) = rows.GFROW(IROW(ICLSCH), 6);
 
   // A removable bundle seals at the tubesheet with the gasket of the higher
   // class, whatever the deck gave.

@@ -91,9 +91,11 @@ void PUTC(HOSTIO& io, const Text1& TFRONT, const Text1& TSHELL, const Text1& TRE
 void PUTN(HOSTIO& io, const Text1& TFRONT, const Text1& TREAR, INPCOM& in, Array1<int32_t, 7>& KFLNG,
           int32_t ICLSCH, int32_t& ISEV);
 
-// Reads the class rows and copies them into FLNG, BOLT, TRPT(1), TRPT(4),
-// DINS(3), DINS(4), DINS(7) for every flange with a class, and GASD for a
-// removable bundle. Copies nothing when ISEV is 5 after the reading.
+// Reads the class rows and copies them into FLNG, BOLT, TRPT(1), DINS(3),
+// DINS(4), DINS(7) for every flange with a class, the rear cover TRPT(4) of
+// a rear channel (L, N) from the channel class, given flange 6 or not, and
+// GASD for a removable bundle. Copies nothing when ISEV is 5 after the
+// reading.
 void PICKFL(HOSTIO& io, const Array1<int32_t, 7>& KFLNG, const Text1& TREAR, int32_t NOMID, int32_t NOMSB,
             INPCOM& in, int32_t RBC, int32_t ICLSCH, int32_t ICLSSH, const FlangeFileName& FILCH,
             const FlangeFileName& FILSH, int32_t& ISEV);

@@ -467,7 +467,9 @@ TEST(DeckReader, KettleDiameterDefaultsTwelveInchesAboveTheShell) {
   const std::vector<Case> cases = {
       {{"203,AKT", "204,38,240,2"}, 50.0f},
       {{"203,AKT", "204,1000,4880,2", "218,1,,"}, 1304.8f},  // + 304.8 mm
-      {{"203,AKT", "204,38,240,2", "218,1,,"}, 1270.0f},     // an inch diameter in a metric deck: (38 + 12) x 25.4
+      // The smallest metric shells the flange database serves (190.5 mm up)
+      // take millimetres too, not inches: a 191 mm bundle in a 495 mm kettle.
+      {{"203,AKT", "204,190.6,4880,2", "218,1,,"}, 495.4f},
   };
   for (const auto& c : cases) {
     DeckRun deck(c.cards + std::vector<std::string>{"299"});
