@@ -126,11 +126,19 @@ enum class Report {
   NozzleRowsFull, // the nozzle table cannot hold the count (message 15035)
 };
 
+// An item that takes one of a few codes, where any other value would lay the
+// unit out as none of them.
+struct Codes {
+  const char* taken;                    // the codes, as the refusal names them
+  bool (*holds)(const Cells&);          // the item holds one of them
+  std::string (*shown)(const Cells&);   // the item's value as the refusal shows it
+};
+
 struct Rule {
   int32_t card;
   const char* item;  // plain engineering words, lower case
-  DeckValue (*value)(const Cells&);
-  Limit limit;
+  DeckValue (*value)(const Cells&) = nullptr;  // null for a coded item
+  Limit limit{};
   // The rule holds only where this is true (no condition when null).
   bool (*applies)(const Cells&) = nullptr;
   // A bound taken from another item of the deck, in place of the fixed one.
@@ -139,6 +147,8 @@ struct Rule {
   // Why the bound stands, where it depends on the deck (in place of the
   // limit's fixed reason).
   std::string (*why)(const Cells&) = nullptr;
+  // A coded item: held to its codes in place of a value and a limit.
+  const Codes* codes = nullptr;
 };
 
 template <int j, int col>
@@ -214,6 +224,31 @@ std::string bafflesFitReason(const Cells& c) {
   return "the most baffles that fit the straight tube length at the smallest spacing, " +
          valueText(smallestBaffleSpacing(c.m.UC)) + lengthUnit(c.m.UC);
 }
+
+// The shell inlet of a one-pass or two-pass shell sits at the front end (L,
+// or blank) or the rear end (R); the outlet follows. Any other text, a lower
+// case letter too, would leave both shell nozzles without a place.
+bool oneOrTwoPassShell(const Cells& c) { return c.d.TSHELL == "E" || c.d.TSHELL == "F"; }
+constexpr Codes kInletEnd{
+    "L or blank (front end) or R (rear end) on an E or F shell",
+    [](const Cells& c) {
+      const Text6& location = c.in.ND1(3, 5);
+      return location.isBlank() || location == "L" || location == "R";
+    },
+    [](const Cells& c) { return "\"" + std::string(c.in.ND1(3, 5).trimmed()) + "\""; }};
+
+// A divided-flow shell has one inlet in the middle or two, one at each end;
+// the count picks the arrangement and how often the inlet is weighed.
+bool dividedFlowShell(const Cells& c) { return c.d.TSHELL == "J"; }
+constexpr Codes kDividedFlowInlets{
+    "1 (one inlet in the middle) or 2 (inlets at both ends) on a J shell",
+    [](const Cells& c) { return c.in.NS(3, 1) == 1.0f || c.in.NS(3, 1) == 2.0f; },
+    [](const Cells& c) { return valueText(c.in.NS(3, 1)); }};
+
+// A kettle has a weir (1) or none (0).
+constexpr Codes kKettleWeir{"0 (no weir) or 1 (a weir)",
+                            [](const Cells& c) { return c.in.IWEIR == 0 || c.in.IWEIR == 1; },
+                            [](const Cells& c) { return valueText(c.in.IWEIR); }};
 
 // Every checked item, in card order and, within a card, in item order.
 const Rule kRules[] = {
@@ -303,6 +338,8 @@ const Rule kRules[] = {
     {213, "floating-head flange bolt size", bolt<7>, kNotNegative},
     {213, "floating-head flange bolt size", bolt<7>, kFlangeSize},
 
+    {.card = 214, .item = "shell inlet location", .applies = oneOrTwoPassShell, .codes = &kInletEnd},
+
     // A size of 0 is left to the flange table, which asks for it. Whether a
     // nozzle fits the part it sits on is judged once that part's wall is
     // known.
@@ -332,6 +369,7 @@ const Rule kRules[] = {
     {218, "number of extra shell nozzles", [](const Cells& c) -> DeckValue { return c.in.NXNOZ; }, kNotNegative},
     {218, "number of extra shell nozzles", [](const Cells& c) -> DeckValue { return c.in.NXNOZ; },
      kNozzleTableRows, nullptr, nullptr, Report::NozzleRowsFull},
+    {.card = 218, .item = "number of shell inlet nozzles", .applies = dividedFlowShell, .codes = &kDividedFlowInlets},
     {218, "number of shell inlet nozzles", nozzle<3, 1>, kNotNegative},
     {218, "number of shell inlet nozzles", nozzle<3, 1>, kShellInlets},
 
@@ -371,6 +409,7 @@ const Rule kRules[] = {
      centralSpacingGiven},
 
     {222, "kettle shell inside diameter", insideDiameter<5>, kWidestKettle, kettle},
+    {.card = 222, .item = "kettle weir", .applies = kettle, .codes = &kKettleWeir},
 
     {224, "number of shells per unit", [](const Cells& c) -> DeckValue { return c.in.NSUNIT; }, kAtLeastOne},
     {224, "number of shells per unit", [](const Cells& c) -> DeckValue { return c.in.NSUNIT; }, kTwoDigitField},
@@ -492,6 +531,13 @@ bool checkValues(State& s, const RunValues& rv, int32_t& ISEV) {
     const bool given = m.CARDIN(rule.card - 200);
     if (!given && !hasDefaults(rule.card)) continue;
     if (rule.applies != nullptr && !rule.applies(cells)) continue;
+    if (rule.codes != nullptr) {
+      if (rule.codes->holds(cells)) continue;
+      reportFatalText(s.io, Msg::ImpossibleDeckValue,
+                      impossibleValueText(rule.card, rule.item, given, rule.codes->shown(cells), rule.codes->taken));
+      raiseFatal(ISEV);
+      return false;
+    }
     const DeckValue value = rule.value(cells);
     double bound = rule.bound != nullptr ? rule.bound(cells) : metric ? rule.limit.metric : rule.limit.inch;
     Side side = rule.limit.side;

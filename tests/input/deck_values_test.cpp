@@ -72,6 +72,18 @@ TEST_P(RefusedValue, EndsTheRunWithItsCardItemValueAndRule) {
 
 const std::string kAes205 = "150,300,0.125,0.125,500,450,0,0,0";
 
+std::string inletEndText(const std::string& value) {
+  return "Dorvane error: Card 214 shell inlet location is " + value +
+         "; it must be L or blank (front end) or R (rear end) on an E or F shell.";
+}
+std::string dividedFlowText(const std::string& value) {
+  return "Dorvane error: Card 218 number of shell inlet nozzles is " + value +
+         "; it must be 1 (one inlet in the middle) or 2 (inlets at both ends) on a J shell.";
+}
+std::string weirText(const std::string& value) {
+  return "Dorvane error: Card 222 kettle weir is " + value + "; it must be 0 (no weir) or 1 (a weir).";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cards, RefusedValue,
     ::testing::Values(
@@ -296,7 +308,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "deg C (absolute zero)."},
         RefusedCase{"bem-metric", {"220,19.05,0,9.6,400,0,1.75"},
                     "Dorvane error: Card 220 tube wall is 9.6; it must be less than 9.525 (half the tube outside "
-                    "diameter)."}));
+                    "diameter)."},
+        // Coded items whose other values would lay the unit out as none of
+        // the codes: the shell inlet's end on a one- or two-pass shell, a
+        // divided-flow shell's inlets, a kettle's weir.
+        RefusedCase{"aes-inch", {"214,T1,T2,S1,S2,X"}, inletEndText("\"X\"")},
+        RefusedCase{"aes-inch", {"214,T1,T2,S1,S2,l"}, inletEndText("\"l\"")},
+        RefusedCase{"aes-inch", {"203,AFT", "214,T1,T2,S1,S2,M"}, inletEndText("\"M\"")},
+        RefusedCase{"bem-metric", {"214,T1,T2,S1,S2,LEFT"}, inletEndText("\"LEFT\"")},
+        RefusedCase{"ajs-inch", {"218,0,0,3"}, dividedFlowText("3")},
+        RefusedCase{"ajs-inch", {"218,0,0,0"}, dividedFlowText("0")},
+        RefusedCase{"agt-metric", {"203,AJT", "218,1,0,1.5"}, dividedFlowText("1.5")},
+        RefusedCase{"akt-inch", {"222,48,2,1,1"}, weirText("2")},
+        RefusedCase{"akt-inch", testing::with(testing::kMetricKettle, {"222,1219,-1,1,1"}), weirText("-1")}));
 
 // ---------------------------------------------------------------------------
 // Values at the limits of a real exchanger, and values whose 0 means "not
@@ -361,7 +385,17 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"99 shells", "aes-inch", {"224,99,1,1,99"}},
         AcceptedCase{"central spacing of 2 in", "aes-inch", {"221,0,2,0"}},
         AcceptedCase{"central spacing of 50.8 mm", "bem-metric", {"221,0,50.8,0"}},
-        AcceptedCase{"inlet spacing below 2 in is raised", "aes-inch", {"221,1,12,0"}}),
+        AcceptedCase{"inlet spacing below 2 in is raised", "aes-inch", {"221,1,12,0"}},
+        AcceptedCase{"shell inlet at the rear end", "aes-inch", {"214,T1,T2,S1,S2,R"}},
+        AcceptedCase{"shell inlet end left blank", "aes-inch", {"214,T1,T2,S1,S2,"}},
+        AcceptedCase{"metric shell inlet at the rear end", "bem-metric", {"214,T1,T2,S1,S2,R"}},
+        AcceptedCase{"a split-flow shell places its own inlet", "agt-metric", {"214,T1,T2,S1,S2,X"}},
+        AcceptedCase{"divided flow with inlets at both ends", "ajs-inch", {"218,0,0,2"}},
+        AcceptedCase{"metric divided flow with one inlet", "agt-metric", {"203,AJT", "218,1,0,1"}},
+        AcceptedCase{"three inlets on a one-pass shell", "aes-inch", {"218,0,0,3"}},
+        AcceptedCase{"kettle without a weir", "akt-inch", {"222,48,0,1,1"}},
+        AcceptedCase{"metric kettle with a weir", "akt-inch", testing::with(testing::kMetricKettle, {"222,1219,1,1,1"})},
+        AcceptedCase{"a kettle card on another shell is unused", "aes-inch", {"222,30,2,0,0"}}),
     [](const auto& info) {
       std::string name = info.param.name;
       for (char& ch : name) {
@@ -369,6 +403,17 @@ INSTANTIATE_TEST_SUITE_P(
       }
       return name;
     });
+
+// A metric kettle without card 222 is 304.8 mm wider than its bundle, for
+// the smallest shells the database serves too (190.5 mm up): no 5 m kettle
+// around a 191 mm bundle.
+TEST(DeckValues, MetricKettleDefaultIsAFootWiderThanTheSmallestShell) {
+  const testing::RunOutput out = run({"203,AKT", "204,190.6,12000,2", "216,2,2,2,2,0,180,0,180", "218,1,0,1",
+                                      "220,19.05,0,2.11,20,0,1.75", "299"});
+  EXPECT_LT(out.isev, 5);
+  EXPECT_NE(std::find(out.report.begin(), out.report.end(), " TEMA SIZE.....:  191/ 495 -12000     (MM)"),
+            out.report.end());
+}
 
 // A shell below the flange database's smallest diameter is reported as
 // such, however many tubes it is given.
