@@ -101,14 +101,14 @@ void reportNoConvergence(HOSTIO& io, int32_t& ISEV) {
 // "The specified central baffle spacing of 12 in": how each error about a
 // given central spacing begins.
 std::string specifiedSpacing(float SPCCEN, int32_t UC) {
-  return "Dorvane error: The specified central baffle spacing of " + fmt::valueText(SPCCEN) + lengthUnit(UC);
+  return "Dorvane error: The specified central baffle spacing of " + fmt::lengthText(SPCCEN, UC) + lengthUnit(UC);
 }
 
 // A central spacing given in the input that the central baffled length
 // cannot hold even once: no baffle layout has that spacing.
 void reportSpacingBeyondCentralLength(HOSTIO& io, float SPCCEN, float CL, int32_t UC, int32_t& ISEV) {
   const std::string text = specifiedSpacing(SPCCEN, UC) + " is longer than the central baffled length of " +
-                           fmt::computedText(CL) + lengthUnit(UC) + " that the end spacings leave.";
+                           fmt::lengthText(CL, UC) + lengthUnit(UC) + " that the end spacings leave.";
   reportFatalText(io, Msg::BaffleSpacingBeyondCentralLength, text);
   raiseFatal(ISEV);
 }
@@ -118,7 +118,7 @@ void reportSpacingBeyondCentralLength(HOSTIO& io, float SPCCEN, float CL, int32_
 void reportSpacingTooShortForCount(HOSTIO& io, float SPCCEN, float CL, int32_t UC, int32_t& ISEV) {
   const std::string text = specifiedSpacing(SPCCEN, UC) + " would put more than " + fmt::valueText(kMostBaffles) +
                            " baffles, the most a baffle count may be, in the central baffled length of " +
-                           fmt::computedText(CL) + lengthUnit(UC) + ".";
+                           fmt::lengthText(CL, UC) + lengthUnit(UC) + ".";
   reportFatalText(io, Msg::BaffleSpacingBeyondCentralLength, text);
   raiseFatal(ISEV);
 }
@@ -130,8 +130,8 @@ void reportTooManyBaffles(HOSTIO& io, const BaffleIteration& it, double XC, int3
   const char* unit = lengthUnit(it.UC);
   const std::string text = "Dorvane error: The baffle check would put more than " + fmt::valueText(kMostBaffles) +
                            " baffles, the most a baffle count may be, in the central baffled length of " +
-                           fmt::computedText(it.CL) + unit + ": the central spacing comes out at " +
-                           fmt::computedText(static_cast<float>(XC)) + unit + ".";
+                           fmt::lengthText(it.CL, it.UC) + unit + ": the central spacing comes out at " +
+                           fmt::lengthText(static_cast<float>(XC), it.UC) + unit + ".";
   reportFatalText(io, Msg::BaffleSpacingBeyondCentralLength, text);
   raiseFatal(ISEV);
 }
@@ -141,10 +141,10 @@ void reportTooManyBaffles(HOSTIO& io, const BaffleIteration& it, double XC, int3
 void reportCountBelowSmallestSpacing(HOSTIO& io, const BaffleIteration& it, double XC, int32_t& ISEV) {
   const char* unit = lengthUnit(it.UC);
   const std::string text = "Dorvane error: The specified number of baffles, " + fmt::valueText(it.BNUM) +
-                           ", spaces the central baffled length of " + fmt::computedText(it.CL) + unit + " at " +
-                           fmt::computedText(static_cast<float>(XC)) + unit +
+                           ", spaces the central baffled length of " + fmt::lengthText(it.CL, it.UC) + unit + " at " +
+                           fmt::lengthText(static_cast<float>(XC), it.UC) + unit +
                            ", closer than the smallest baffle spacing in general use, " +
-                           fmt::valueText(smallestBaffleSpacing(it.UC)) + unit + ".";
+                           fmt::lengthText(smallestBaffleSpacing(it.UC), it.UC) + unit + ".";
   reportFatalText(io, Msg::BaffleSpacingBeyondCentralLength, text);
   raiseFatal(ISEV);
 }
@@ -158,7 +158,8 @@ void reportCountBelowSmallestSpacing(HOSTIO& io, const BaffleIteration& it, doub
 std::string uBendNote(const BaffleIteration& it, float end) {
   if (!(it.rearUBendAllowance > 0.0f)) return "";
   const char* unit = lengthUnit(it.UC);
-  std::string note = " " + fmt::computedText(it.rearUBendAllowance) + unit + " of the " + fmt::computedText(end) + unit +
+  std::string note = " " + fmt::lengthText(it.rearUBendAllowance, it.UC) + unit + " of the " +
+                     fmt::lengthText(end, it.UC) + unit +
                      " is the allowance for the U-bends beyond the tubes.";
   if (it.TSHELL == "E") {
     note += " Card 223, item 1 at 1 lays the rear shell nozzle out beyond the bundle: a longer unit with a shell "
@@ -174,17 +175,11 @@ std::string longestEndNote(const BaffleIteration& it) {
   return it.XO >= std::max(it.XI, it.XM) ? uBendNote(it, it.XO) : "";
 }
 
-// An end spacing's value in a text: a given inlet spacing as the deck gives
-// it, one that a nozzle needs as worked out.
-std::string endSpacingValue(float value, EndSpacingSource source) {
-  return source == EndSpacingSource::GivenInlet ? fmt::valueText(value) : fmt::computedText(value);
-}
-
 // "The specified inlet baffle spacing of 100 in", or "The baffle spacing of
 // 69.5 in that the front shell nozzle needs": an end spacing as an error
 // names it.
 std::string endSpacingText(float value, EndSpacingSource source, int32_t UC) {
-  const std::string length = endSpacingValue(value, source) + lengthUnit(UC);
+  const std::string length = fmt::lengthText(value, UC) + lengthUnit(UC);
   switch (source) {
     case EndSpacingSource::GivenInlet:
       return "The specified inlet baffle spacing of " + length;
@@ -207,8 +202,10 @@ void reportEndSpacingSpanTooLong(HOSTIO& io, const BaffleIteration& it, float en
   const std::string text =
       "Dorvane error: " + endSpacingText(end, source, it.UC) +
       " leaves no central baffle spacing that keeps the unsupported tube span within the maximum of " +
-      fmt::valueText(it.MUS) + unit + " for the tube diameter: even with the smallest baffle spacing in general use, " +
-      fmt::valueText(smallest) + unit + ", the span would be " + fmt::computedText(end + smallest) + unit + "." +
+      fmt::lengthText(it.MUS, it.UC) + unit +
+      " for the tube diameter: even with the smallest baffle spacing in general use, " +
+      fmt::lengthText(smallest, it.UC) + unit + ", the span would be " + fmt::lengthText(end + smallest, it.UC) + unit +
+      "." +
       (source == EndSpacingSource::RearNozzle ? uBendNote(it, end) : "");
   reportFatalText(io, Msg::BaffleSpacingSpanTooLong, text);
   raiseFatal(ISEV);
@@ -222,12 +219,12 @@ void reportEndSpacingSpanTooLong(HOSTIO& io, const BaffleIteration& it, float en
 void reportNoSpacingAboveTheSmallest(HOSTIO& io, const BaffleIteration& it, int32_t& ISEV) {
   const char* unit = lengthUnit(it.UC);
   const std::string text =
-      "Dorvane error: The end baffle spacings of up to " + fmt::computedText(longestEnd(it)) + unit +
+      "Dorvane error: The end baffle spacings of up to " + fmt::lengthText(longestEnd(it), it.UC) + unit +
       " leave no central baffle spacing of at least the smallest in general use, " +
-      fmt::valueText(smallestBaffleSpacing(it.UC)) + unit + ", that divides the central baffled length of " +
-      fmt::computedText(it.CL) + unit + " evenly and keeps the unsupported tube span within the maximum of " +
-      fmt::valueText(it.MUS) + unit + ": the closest, " + fmt::computedText(static_cast<float>(it.XC)) + unit +
-      ", spans " + fmt::computedText(it.SPAN) + unit + "." + longestEndNote(it);
+      fmt::lengthText(smallestBaffleSpacing(it.UC), it.UC) + unit + ", that divides the central baffled length of " +
+      fmt::lengthText(it.CL, it.UC) + unit + " evenly and keeps the unsupported tube span within the maximum of " +
+      fmt::lengthText(it.MUS, it.UC) + unit + ": the closest, " + fmt::lengthText(static_cast<float>(it.XC), it.UC) +
+      unit + ", spans " + fmt::lengthText(it.SPAN, it.UC) + unit + "." + longestEndNote(it);
   reportFatalText(io, Msg::BaffleSpacingSpanTooLong, text);
   raiseFatal(ISEV);
 }
@@ -567,7 +564,7 @@ EndSpacingList endSpacingList(const EndSpacings& e, bool givenInletToo, int32_t 
   std::vector<std::string> items;
   const auto add = [&](float value, EndSpacingSource source, const char* where) {
     if (value > 0.0f && (givenInletToo || source != EndSpacingSource::GivenInlet)) {
-      items.push_back(endSpacingValue(value, source) + unit + where);
+      items.push_back(fmt::lengthText(value, UC) + unit + where);
     }
   };
   add(e.XI, e.sourceI, " at the front shell nozzle");
@@ -612,8 +609,8 @@ void reportShortCentralLength(State& s, float baffledLength, const EndSpacings& 
   } else if (spacings == 2) {
     where = ", at each end of the shell";
   }
-  const std::string inlet = "Dorvane error: The specified inlet baffle spacing of " + fmt::valueText(specifiedInlet) +
-                            unit + where;
+  const std::string inlet = "Dorvane error: The specified inlet baffle spacing of " +
+                            fmt::lengthText(specifiedInlet, UC) + unit + where;
   const std::string inletEnds = where.empty() ? "" : ",";
 
   if (!(CL > 0.0f)) {
@@ -623,7 +620,7 @@ void reportShortCentralLength(State& s, float baffledLength, const EndSpacings& 
     }
     const float room = (centralLength + static_cast<float>(spacings) * specifiedInlet) / static_cast<float>(spacings);
     const std::string text = inlet + inletEnds + " is not shorter than the baffled length of " +
-                             fmt::computedText(room) + unit + " that the other end spacings leave for " +
+                             fmt::lengthText(room, UC) + unit + " that the other end spacings leave for " +
                              (spacings == 2 ? "each" : "it") + ": no central baffled length is left.";
     reportFatalText(s.io, Msg::BaffleSpacingBeyondCentralLength, text);
     raiseFatal(ISEV);
@@ -632,12 +629,12 @@ void reportShortCentralLength(State& s, float baffledLength, const EndSpacings& 
 
   const std::string halves = dividedFlow ? " in each half of the shell" : "";
   const std::string smallest = ", shorter than the smallest baffle spacing in general use, " +
-                               fmt::valueText(smallestBaffleSpacing(UC)) + unit +
+                               fmt::lengthText(smallestBaffleSpacing(UC), UC) + unit +
                                ". Layouts with fewer than two baffles" + halves + " are not made.";
   if (inletIsTheCause) {
     const EndSpacingList others = endSpacingList(e, false, UC);
     const std::string text = inlet + (others.count > 0 ? ", with " + others.text + "," : inletEnds) +
-                             " leaves a central baffled length of " + fmt::computedText(CL) + unit + halves + smallest;
+                             " leaves a central baffled length of " + fmt::lengthText(CL, UC) + unit + halves + smallest;
     reportFatalText(s.io, Msg::BaffleSpacingBeyondCentralLength, text);
     raiseFatal(ISEV);
     return;
@@ -678,9 +675,10 @@ bool givenLayoutFits(State& s, float baffledLength, const EndSpacings& nozzleEnd
                                                  (ends.count == 1 ? "spacing of " : "spacings of ") + ends.text + ",";
   const std::string text = "Dorvane error: The specified " + fmt::valueText(baffles) +
                            (baffles == 1 ? " baffle" : " baffles") + " at the specified central baffle spacing of " +
-                           fmt::valueText(m.SPCCEN) + unit + with + " need a baffled length of " +
-                           fmt::computedText(static_cast<float>(needed)) + unit + ", longer than the baffled length of " +
-                           fmt::computedText(baffledLength) + unit + " that the tubes give.";
+                           fmt::lengthText(m.SPCCEN, UC) + unit + with + " need a baffled length of " +
+                           fmt::lengthText(static_cast<float>(needed), UC) + unit +
+                           ", longer than the baffled length of " + fmt::lengthText(baffledLength, UC) + unit +
+                           " that the tubes give.";
   reportFatalText(s.io, Msg::BaffleSpacingBeyondCentralLength, text);
   raiseFatal(ISEV);
   return false;

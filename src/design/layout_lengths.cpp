@@ -18,9 +18,10 @@ namespace {
 
 std::string tubesTooShortText(const State& s, std::string_view dimension, float value) {
   const char* unit = lengthUnit(s.msv.UC);
-  std::string text = "Dorvane error: The straight tube length of " + fmt::valueText(s.inp.LE) + unit +
+  const int32_t UC = s.msv.UC;
+  std::string text = "Dorvane error: The straight tube length of " + fmt::lengthText(s.inp.LE, UC) + unit +
                      " is too short for the layout: the ";
-  text.append(dimension).append(" comes out at ").append(fmt::computedText(value)).append(unit);
+  text.append(dimension).append(" comes out at ").append(fmt::lengthText(value, UC)).append(unit);
   return text;
 }
 
@@ -47,7 +48,7 @@ void reportTubesTooShort(State& s, std::string_view dimension, float value, int3
 
 void reportTubesTooShort(State& s, std::string_view dimension, float value, float overall, int32_t& ISEV) {
   const std::string rest =
-      ", longer than the overall length of " + fmt::computedText(overall) + lengthUnit(s.msv.UC) + ".";
+      ", longer than the overall length of " + fmt::lengthText(overall, s.msv.UC) + lengthUnit(s.msv.UC) + ".";
   reportTubesTooShortBecause(s, dimension, value, rest, ISEV);
 }
 

@@ -473,10 +473,10 @@ void reportNozzleWiderThanPart(State& s, const MainNozzle& n, float size, float 
   const std::string_view givenMark = s.inp.ND1(n.row, 1).trimmed();
   std::string text = fmt::render(kCard, {n.card, n.item});
   text.append(" is ").append(fmt::valueText(size));
-  text.append("; its outside diameter of ").append(fmt::computedText(nozzleOD)).append(unit);
+  text.append("; its outside diameter of ").append(fmt::lengthText(nozzleOD, s.msv.UC)).append(unit);
   text.append(" (nozzle ").append(givenMark.empty() ? std::string_view(n.mark) : givenMark).append(")");
   text.append(" must be at most the outside diameter of the ").append(part.name).append(" it sits on, ");
-  text.append(fmt::computedText(part.OD)).append(unit);
+  text.append(fmt::lengthText(part.OD, s.msv.UC)).append(unit);
   if (part.plate && part.clad) {
     text.append(" (rolled from plate, cladding included)");
   } else if (part.plate) {

@@ -982,12 +982,7 @@ std::string dropTrailingZeros(std::string s) {
 
 std::string valueText(int32_t value) { return trimLeft(fmt::renderI(value, 11)); }
 
-namespace {
-
-// The fixed or exponent form of a message value; `decimals` picks the
-// fixed form's decimals from the count that 7 significant digits allow.
-template <typename PickDecimals>
-std::string messageNumber(float value, PickDecimals decimals) {
+std::string valueText(float value) {
   constexpr int kDigits = 7;  // what a 4-byte real holds
   const double x = value;
   const double magnitude = std::fabs(x);
@@ -1000,10 +995,12 @@ std::string messageNumber(float value, PickDecimals decimals) {
   }
   int whole = 0;  // digits before the point
   for (double p = 1.0; magnitude >= p && whole < kDigits; p *= 10.0) ++whole;
-  return dropTrailingZeros(trimLeft(fmt::renderF(x, 24, decimals(x, kDigits - whole))));
+  return dropTrailingZeros(trimLeft(fmt::renderF(x, 24, kDigits - whole)));
 }
 
-// The number that a fixed-form text with d decimals of x stands for.
+namespace {
+
+// The number that the fixed-form text of x with d decimals stands for.
 double fixedValue(double x, int d) {
   const std::string shown = trimLeft(fmt::renderF(x, 24, d));
   double back = 0.0;
@@ -1013,31 +1010,33 @@ double fixedValue(double x, int d) {
 
 }  // namespace
 
-std::string valueText(float value) {
-  return messageNumber(value, [](double, int most) { return most; });
-}
-
-std::string computedText(float value) {
-  // How many units in the last place of the value a few roundings of
-  // single-precision sums and differences of millimetres leave beside it.
-  constexpr double kNoiseUlps = 8.0;
-  return messageNumber(value, [](double x, int most) {
-    // The decimals that 7 significant digits need, trailing zeros dropped.
-    const std::string full = fmt::renderF(x, 24, most);
-    const int needed = most - static_cast<int>(full.size() - 1 - full.find_last_not_of('0'));
-    const auto single = static_cast<float>(std::fabs(x));
-    const double ulp =
-        static_cast<double>(std::nextafter(single, std::numeric_limits<float>::infinity())) - std::fabs(x);
-    // Noise shows as a run of zeros or nines before the last digit
-    // (38.10002, -88.89999): a number at least two decimals shorter that
-    // lies within the noise is the value. A value whose last digit alone is
-    // that close (60.01961) keeps it, and so does any exact short decimal
-    // such as a sixteenth of an inch, which no shorter number comes near.
-    for (int d = 0; d + 2 <= needed; ++d) {
-      if (std::fabs(fixedValue(x, d) - x) < kNoiseUlps * ulp) return d;
+std::string lengthText(float value, int32_t UC) {
+  constexpr int kDigits = 7;  // what a 4-byte real holds
+  // 5 decimals of an inch hold every 32nd (0.03125); 4 of a millimetre hold
+  // every thousandth of an inch converted (0.0254 mm).
+  const int decimals = UC == 1 ? 4 : 5;
+  // Sums and differences of lengths up to a few thousand millimetres (a few
+  // hundred inches) in 4-byte reals leave up to about 0.00015 of the unit
+  // beside the length they stand for. No length of the layout lies that
+  // close to a number of 3 decimals without being it: 32nds of an inch and
+  // thousandths of an inch in millimetres lie at least 0.0002 from one.
+  constexpr int kShortDecimals = 3;
+  constexpr double kNoise = 0.00015;
+  const double x = value;
+  const double magnitude = std::fabs(x);
+  if (!(magnitude < 1.0e7)) return valueText(value);  // exponent form, or no number
+  int whole = 0;  // digits before the point
+  for (double p = 1.0; magnitude >= p && whole < kDigits; p *= 10.0) ++whole;
+  const int most = std::min(decimals, kDigits - whole);
+  int shown = most;
+  for (int d = 0; d < most && d <= kShortDecimals; ++d) {
+    if (std::fabs(fixedValue(x, d) - x) < kNoise) {
+      shown = d;
+      break;
     }
-    return most;
-  });
+  }
+  // A value that rounds to nothing reads 0, without the sign of its noise.
+  return dropTrailingZeros(trimLeft(fmt::renderF(x, 24, shown)));
 }
 
 }  // namespace dorvane::fmt

@@ -155,14 +155,15 @@ std::string fittingF(double value, int w, int d);
 std::string valueText(int32_t value);
 std::string valueText(float value);
 
-// A value worked out in single precision (a length of the layout) as a
-// message text shows it: as valueText, but without the noise that the
-// computation leaves in its last places, so that -88.9 mm does not read
-// -88.89999: where a number at least two decimals shorter than the 7
-// significant digits lies within 8 units in the last place of the value,
-// the shortest such number is shown. A value that needs its digits keeps
-// them (0.40625, 82.15625, 60.01961).
-std::string computedText(float value);
+// A length (in the run's units: millimetres when UC is 1, else inches) as a
+// message text shows it: to 5 decimals of an inch (a 32nd is 0.03125) or 4
+// of a millimetre, at most the 7 significant digits of a 4-byte real,
+// trailing zeros dropped; but where a number of at most 3 decimals lies
+// within 0.00015 of the unit, that number, the rest being the noise of
+// 4-byte sums and differences. So -88.89999 mm reads -88.9, 311.1501 mm
+// 311.15 and 0.0900002 in 0.09, while 610.2096 mm and 0.40625 in keep
+// their digits. Exponent form from 10 million up.
+std::string lengthText(float value, int32_t UC);
 
 // Reading fixed-layout fields. `field` is exactly the field's columns (a
 // record shorter than its format reads as if padded with blanks: pass the

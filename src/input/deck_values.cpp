@@ -222,7 +222,7 @@ float bafflesFittingTheTubes(const Cells& c) {
 }
 std::string bafflesFitReason(const Cells& c) {
   return "the most baffles that fit the straight tube length at the smallest spacing, " +
-         valueText(smallestBaffleSpacing(c.m.UC)) + lengthUnit(c.m.UC);
+         fmt::lengthText(smallestBaffleSpacing(c.m.UC), c.m.UC) + lengthUnit(c.m.UC);
 }
 
 // The shell inlet of a one-pass or two-pass shell sits at the front end (L,

@@ -153,14 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
         BaffleRun{"MetricCountCloserByATenthPercent", "bem-metric", "203.2", "mm",
                   with(kSmallMetric, {"221,211.5312,0,0"}), 0, 15054,
                   "Dorvane error: The specified number of baffles, 40, spaces the central baffled length of "
-                  "1979.218 mm at 50.74919 mm, closer than the smallest baffle spacing in general use, 50.8 mm."},
+                  "1979.218 mm at 50.7492 mm, closer than the smallest baffle spacing in general use, 50.8 mm."},
         // 40 baffles in an 8 in shell with 96 in tubes and 3 in nozzles:
         // 73.5 in in 39 spaces of 1.88 in.
         BaffleRun{"FortyBafflesInAnEightInchShell", "aes-inch", "8", "in",
                   {"203,BEM", "204,8,96,1", "216,3,3,3,3,0,180,0,180", "220,0.75,0,0.065,20,40,1.75", "221,0,0,0"},
                   0, 15054,
                   "Dorvane error: The specified number of baffles, 40, spaces the central baffled length of 73.5 in "
-                  "at 1.884615 in, closer than the smallest baffle spacing in general use, 2 in."},
+                  "at 1.88462 in, closer than the smallest baffle spacing in general use, 2 in."},
         // Long units: the passes go on past 20 until the span holds.
         BaffleRun{"LongAeu42", "aes-inch", "42", "in", kAeu42, 24},
         BaffleRun{"LongAeu60", "aes-inch", "60", "in", kAeu60, 28},
@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "221,209.6008,0,0"},
                   0, 15054,
                   "Dorvane error: The specified inlet baffle spacing of 209.6008 mm, with 191.7 mm at the rear "
-                  "shell nozzle, leaves a central baffled length of 50.74918 mm, shorter than the smallest baffle "
+                  "shell nozzle, leaves a central baffled length of 50.7492 mm, shorter than the smallest baffle "
                   "spacing in general use, 50.8 mm. Layouts with fewer than two baffles are not made."},
         // A divided-flow shell is baffled in halves, each held to the whole
         // 2 in: 80 in tubes leave 5.66 in in each half beside the middle
@@ -371,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
         BaffleRun{"GivenSpacingRefusedOnlyAtTheSmallest", "aes-inch", "25", "in", {"221,58,12,0"}, 0, 15056,
                   "Dorvane error: The end baffle spacings of up to 58 in leave no central baffle spacing of at least "
                   "the smallest in general use, 2 in, that divides the central baffled length of 103.875 in evenly "
-                  "and keeps the unsupported tube span within the maximum of 60 in: the closest, 2.036765 in, spans "
+                  "and keeps the unsupported tube span within the maximum of 60 in: the closest, 2.03676 in, spans "
                   "60.03677 in."},
         // The rear shell nozzle over U-bends: its end spacing holds the bend
         // allowance, 2 in + (77.125 in / 2 - 1 in), and the refusal says so;

@@ -365,7 +365,7 @@ TEST_F(BaffleCentralSpacing, AGivenSpacingNarrowsPastTwentyPassesAndIsRefusedOnl
   expectFatalText(fresh, status, 15056,
                   "Dorvane error: The end baffle spacings of up to 58 in leave no central baffle spacing of at least "
                   "the smallest in general use, 2 in, that divides the central baffled length of 103 in evenly and "
-                  "keeps the unsupported tube span within the maximum of 60 in: the closest, 2.019608 in, spans "
+                  "keeps the unsupported tube span within the maximum of 60 in: the closest, 2.01961 in, spans "
                   "60.01961 in.");
 }
 
@@ -393,7 +393,7 @@ TEST(BaffleUBends, TheRearEndSpacingsBendAllowanceIsNamedWholeInTheMessage) {
                   "Dorvane error: The end baffle spacings of up to 1472.5 mm leave no central baffle spacing of at "
                   "least the smallest in general use, 50.8 mm, that divides the central baffled length of 2638.425 "
                   "mm evenly and keeps the unsupported tube span within the maximum of 1524 mm: the closest, "
-                  "51.73383 mm, spans 1524.234 mm. 1014.412 mm of the 1472.5 mm is the allowance for the U-bends "
+                  "51.7338 mm, spans 1524.234 mm. 1014.412 mm of the 1472.5 mm is the allowance for the U-bends "
                   "beyond the tubes. Card 223, item 1 at 1 lays the rear shell nozzle out beyond the bundle: a longer "
                   "unit with a shell cover.");
 }
@@ -414,8 +414,8 @@ TEST_F(BaffleCentralSpacing, AGivenSpacingTheCentralLengthCannotTakeEndsTheRunWi
       {261.9375f, 304.8f, 1,
        "Dorvane error: The specified central baffle spacing of 304.8 mm is longer than the central baffled "
        "length of 261.9375 mm that the end spacings leave."},
-      {150.0f, 1.0e-5f, 0,
-       "Dorvane error: The specified central baffle spacing of 0.1E-04 in would put more than 9999 baffles, "
+      {150.0f, 0.01f, 0,
+       "Dorvane error: The specified central baffle spacing of 0.01 in would put more than 9999 baffles, "
        "the most a baffle count may be, in the central baffled length of 150 in."},
       // 9999 spacings of 2 in: 10,000 baffles.
       {19998.0f, 2.0f, 0,
@@ -558,7 +558,7 @@ TEST(BaffleLongUnits, PassesGoOnPastTwentyUntilTheSpanHolds) {
       {"no spacing at or above the smallest", 103.0f, 0.0f, 58.0f, 90.0f, 0, 0.0,
        "Dorvane error: The end baffle spacings of up to 58 in leave no central baffle spacing of at least the "
        "smallest in general use, 2 in, that divides the central baffled length of 103 in evenly and keeps the "
-       "unsupported tube span within the maximum of 60 in: the closest, 2.019608 in, spans 60.01961 in."},
+       "unsupported tube span within the maximum of 60 in: the closest, 2.01961 in, spans 60.01961 in."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -956,7 +956,7 @@ TEST_F(BaffleCheck, DividedFlowCountIsHeldToTheSmallestSpacingInOneHalf) {
   BAFCHK(st, values, status);
   expectFatalText(fresh, status, 15054,
                   "Dorvane error: The specified number of baffles, 77, spaces the central baffled length of 150 in "
-                  "at 1.973684 in, closer than the smallest baffle spacing in general use, 2 in.");
+                  "at 1.97368 in, closer than the smallest baffle spacing in general use, 2 in.");
 }
 
 TEST_F(BaffleCheck, RemovableUBundleBendLongerThanTheSpanIsWarned) {

@@ -238,34 +238,58 @@ TEST(RecordFormatOutput, FieldAsWideAsItsValue) {
   EXPECT_EQ(fittingF(504.25, 4, 1), "504.3");
 }
 
-// A worked-out length in a message: the noise that single-precision sums
-// leave in the last places is not shown, digits the value needs are.
-TEST(MessageNumbers, ComputedLengthsShowTheDigitsTheyHold) {
+// A length in a message: 5 decimals of an inch, 4 of a millimetre, at most
+// 7 significant digits, trailing zeros dropped, and a number of 3 decimals
+// where the value lies within 0.00015 of the unit of it. The noise that
+// single-precision sums and differences leave goes; real digits stay.
+TEST(MessageNumbers, LengthsShowFiveDecimalsOfAnInchAndFourOfAMillimetre) {
+  constexpr int32_t kInch = 0;
+  constexpr int32_t kMm = 1;
   struct Case {
     float value;
+    int32_t UC;
     const char* text;
   };
   const Case cases[] = {
-      // -88.9 mm worked out one unit in the last place away from -88.9.
-      {std::nextafter(-88.9f, 0.0f), "-88.9"},
-      {-88.9f, "-88.9"},
-      // 38.1 mm as 610 - 222.25 - 241.7 - ... leaves it: 38.10002.
-      {38.10002f, "38.1"},
-      {191.7001f, "191.7"},
-      // Exact short decimals: an inch length in sixteenths and thirty-seconds.
-      {0.40625f, "0.40625"},
-      {82.15625f, "82.15625"},
-      {292.5625f, "292.5625"},
-      // The last digit alone near a shorter number is a digit of the value.
-      {60.01961f, "60.01961"},
-      {-74.02117f, "-74.02117"},
-      {1979.218f, "1979.218"},
-      {2.019608f, "2.019608"},
-      {0.0f, "0"},
-      {1.0e9f, "0.1E+10"},
+      // 0.09 in worked out as a difference of lengths near 30 in.
+      {0.0900002f, kInch, "0.09"},
+      // Sixteenths and thirty-seconds of an inch are exact.
+      {0.40625f, kInch, "0.40625"},
+      {0.03125f, kInch, "0.03125"},
+      {82.15625f, kInch, "82.15625"},
+      {292.5625f, kInch, "292.5625"},
+      {60.01961f, kInch, "60.01961"},
+      {-74.02117f, kInch, "-74.02117"},
+      {2.019608f, kInch, "2.01961"},
+      // Noise around 0 is 0, without its sign.
+      {-1.9e-6f, kInch, "0"},
+      {0.0f, kInch, "0"},
+      // A 24.024 in nozzle is 610.2096 mm: every digit is the value's.
+      {24.024f * 25.4f, kMm, "610.2096"},
+      // Millimetre lengths left with noise by sums of converted inches.
+      {12.70001f, kMm, "12.7"},
+      {19.05002f, kMm, "19.05"},
+      {45.21196f, kMm, "45.212"},
+      {std::nextafter(-88.9f, 0.0f), kMm, "-88.9"},
+      {38.10002f, kMm, "38.1"},
+      // Noise of a tenth of a micrometre beside lengths worked out of tube
+      // lengths of a few metres.
+      {191.7001f, kMm, "191.7"},
+      {311.1501f, kMm, "311.15"},
+      {-361.9499f, kMm, "-361.95"},
+      {92.07489f, kMm, "92.075"},
+      // Real digits: thousandths of an inch in millimetres, and a value
+      // given to 4 decimals, lie at least 0.0002 from a shorter number.
+      {13.0f * 0.0254f, kMm, "0.3302"},
+      {209.6008f, kMm, "209.6008"},
+      {1979.218f, kMm, "1979.218"},
+      {50.74919f, kMm, "50.7492"},
+      // Seven significant digits at most; exponent form from 10 million.
+      {1234567.8f, kMm, "1234568"},
+      {1.0e9f, kInch, "0.1E+10"},
   };
-  for (const Case& c : cases) EXPECT_EQ(computedText(c.value), c.text) << c.value;
-  // A value as the deck gives it keeps its seven digits.
+  for (const Case& c : cases) EXPECT_EQ(lengthText(c.value, c.UC), c.text) << c.value << " UC " << c.UC;
+  // A value that is no length keeps the seven digits of a 4-byte real.
   EXPECT_EQ(valueText(38.10002f), "38.10002");
 }
 
