@@ -42,14 +42,16 @@ const fmt::Format& terminatedLine() {
   return kEnd;
 }
 
+// A line may carry any number of items too many: the count is shown whole.
 void tooManyItems(HOSTIO& io, int32_t card, int32_t excess) {
-  static const fmt::Format kLine2("(1X,'ERROR: CARD # ',I3,'HAS ',I1,' TOO MANY PIECES OF DATA')");
-  static const fmt::Format kMessage("('Error processing Dorvane input. Card # ',I3,' has ',I1,' too many items of data.')");
+  static const fmt::Format kLine2("(1X,'ERROR: CARD # ',I3,'HAS ',A,' TOO MANY PIECES OF DATA')");
+  static const fmt::Format kMessage("('Error processing Dorvane input. Card # ',I3,' has ',A,' too many items of data.')");
+  const std::string count = fmt::valueText(excess);
   writeReport(io, ruleLine());
-  writeReport(io, kLine2, {card, excess});
+  writeReport(io, kLine2, {card, count});
   writeReport(io, checkInputLine());
   writeReport(io, terminatedLine());
-  postMessage(io, Msg::CardTooManyItems, kSeverityError, kMessage, {card, excess});
+  postMessage(io, Msg::CardTooManyItems, kSeverityError, kMessage, {card, count});
 }
 
 void tooFewItems(HOSTIO& io, int32_t card, int32_t shortfall) {

@@ -128,7 +128,8 @@ void bonnetOutsideBlock(HOSTIO& io, int32_t NOMSB, const Text<512>& DBPATH) {
 }
 
 // The record's diameter field is not its record number: a damaged or
-// misaligned file. Message 15013 for the shell record, 15014 for the bonnet.
+// misaligned file. Message 15013 for the shell record, 15014 for the bonnet;
+// the message names the whole path, the report its first 80 characters.
 void corruptRecordBlock(HOSTIO& io, Msg number, int32_t requested, int32_t read, const Text<8>& routineWord,
                         const Text<512>& DBPATH) {
   static const fmt::Format kRule("(1X,79'-')");
@@ -141,7 +142,7 @@ void corruptRecordBlock(HOSTIO& io, Msg number, int32_t requested, int32_t read,
   static const fmt::Format kMessage(
       "('Dorvane error: Data for the requested pressure',1X,"
       "'classification appears to be corrupted.  Requested',1X,"
-      "'ID was ',I4,'\"',' however ID read is ',I4,'\"','.  The',1X,'file is ',A80,' .')");
+      "'ID was ',I4,'\"',' however ID read is ',I4,'\"','.  The',1X,'file is ',A,'.')");
   writeReport(io, kRule);
   writeReport(io, kLine2);
   writeReport(io, kLine3);
@@ -149,7 +150,7 @@ void corruptRecordBlock(HOSTIO& io, Msg number, int32_t requested, int32_t read,
   writeReport(io, kLine5, {shownPath(DBPATH)});
   writeReport(io, kLine6, {routineWord});
   writeReport(io, kLine7);
-  postMessage(io, number, kSeverityError, kMessage, {requested, read, shownPath(DBPATH)});
+  postMessage(io, number, kSeverityError, kMessage, {requested, read, DBPATH.trimmed()});
 }
 
 // The record could not be read at all: the file ends before it, or a field
@@ -166,7 +167,7 @@ void unreadableRecordBlock(HOSTIO& io, Msg number, int32_t requested, const Text
   static const fmt::Format kMessage(
       "('Dorvane error: Data for the requested pressure',1X,"
       "'classification appears to be corrupted.  The record',1X,"
-      "'for ID ',I4,'\"',' could not be read.  The',1X,'file is ',A80,' .')");
+      "'for ID ',I4,'\"',' could not be read.  The',1X,'file is ',A,'.')");
   writeReport(io, kRule);
   writeReport(io, kLine2);
   writeReport(io, kLine3);
@@ -174,7 +175,7 @@ void unreadableRecordBlock(HOSTIO& io, Msg number, int32_t requested, const Text
   writeReport(io, kLine5, {shownPath(DBPATH)});
   writeReport(io, kLine6, {routineWord});
   writeReport(io, kLine7);
-  postMessage(io, number, kSeverityError, kMessage, {requested, shownPath(DBPATH)});
+  postMessage(io, number, kSeverityError, kMessage, {requested, DBPATH.trimmed()});
 }
 
 // Reads record `nominal` into (diameter, row r of `table`) and checks its

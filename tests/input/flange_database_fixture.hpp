@@ -46,15 +46,18 @@ inline std::string classRecord(int c, int n) {
 
 class FlangeDatabaseDir {
  public:
-  FlangeDatabaseDir() {
+  // The application folder is a fresh temporary folder, or `subfolder` in
+  // it (a long path, say).
+  explicit FlangeDatabaseDir(const std::string& subfolder = "") {
     std::string pattern = (std::filesystem::temp_directory_path() / "dorvane-flanges-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-    root_ = pattern;
-    std::filesystem::create_directory(root_ / "Trov");
+    temporary_ = pattern;
+    root_ = subfolder.empty() ? temporary_ : temporary_ / subfolder;
+    std::filesystem::create_directories(root_ / "Trov");
   }
   ~FlangeDatabaseDir() {
     std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
+    std::filesystem::remove_all(temporary_, ec);
   }
   FlangeDatabaseDir(const FlangeDatabaseDir&) = delete;
   FlangeDatabaseDir& operator=(const FlangeDatabaseDir&) = delete;
@@ -86,6 +89,7 @@ class FlangeDatabaseDir {
   }
 
  private:
+  std::filesystem::path temporary_;
   std::filesystem::path root_;
 };
 

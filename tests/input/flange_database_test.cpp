@@ -227,7 +227,34 @@ TEST_F(PickRecords, RecordCarryingAnotherDiameter) {
   EXPECT_EQ(messages()[0].text,
             "Dorvane error: Data for the requested pressure classification appears to be corrupted.  "
             "Requested ID was   40\" however ID read is   39\".  The file is " +
-                shown("150PSI.DAT") + " .");
+                db.path("150PSI.DAT") + ".");
+}
+
+// A database folder whose path is longer than the report's 80 columns: the
+// report shows what fits, the message the whole path and then the stop.
+TEST(PickRecordsLongPath, DamagedRecordNamesTheWholePathInTheMessage) {
+  testing::HostFixture host;
+  host.openReport();
+  const FlangeDatabaseDir db(std::string(100, 'd'));
+  host.state->io.APPDIR = db.appDir();
+  db.writeClass(2);
+  db.patchRecord("150PSI.DAT", 40, classRecord(2, 39));
+  GirthFlangeRows rows;
+  int32_t ISEV = kIsevOk;
+  PICKRC(host.state->io, 2, 2, 40, 0, FlangeFileName("150PSI.DAT"), FlangeFileName("150PSI.DAT"), Text1("T"), rows,
+         ISEV);
+  EXPECT_EQ(ISEV, kIsevFatal);
+  const std::string path = db.path("150PSI.DAT");
+  ASSERT_GT(path.size(), 80u);
+  const auto entries = host.unit.messageList().entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].number, 15013);
+  EXPECT_EQ(entries[0].text,
+            "Dorvane error: Data for the requested pressure classification appears to be corrupted.  "
+            "Requested ID was   40\" however ID read is   39\".  The file is " + path + ".");
+  const auto lines = host.report();
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[4], "        FILE: " + path.substr(0, 80));
 }
 
 TEST_F(PickRecords, BonnetRecordCarryingAnotherDiameter) {
@@ -296,7 +323,7 @@ TEST_F(PickRecords, UnreadableRecords) {
     EXPECT_EQ(entries[0].text,
               "Dorvane error: Data for the requested pressure classification appears to be corrupted.  "
               "The record for ID   40\" could not be read.  The file is " +
-                  shown("150PSI.DAT") + " .");
+                  db.path("150PSI.DAT") + ".");
   }
 }
 
