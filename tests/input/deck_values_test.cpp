@@ -138,8 +138,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "Dorvane error: Card 209 shell front flange bolt size is -0.75; it must be at least 0."},
         RefusedCase{"aes-inch", {"210,2,-3,0.75,25"},
                     "Dorvane error: Card 210 shell rear flange length is -3; it must be at least 0."},
+        // The flange diameters by the names the report's flange data gives
+        // them.
+        RefusedCase{"aes-inch", {"207,1.5,2,3,0.75,-25"},
+                    "Dorvane error: Card 207 cover plate OD is -25; it must be at least 0."},
+        RefusedCase{"aes-inch", {"208,2,3,0.75,1001,25"},
+                    "Dorvane error: Card 208 front channel/shell flange OD is 1001; it must be at most 1000 in (far "
+                    "wider than any exchanger's flange)."},
+        RefusedCase{"aes-inch", {"209,2,3,0.75,-25"},
+                    "Dorvane error: Card 209 front channel/shell flange OD is -25; it must be at least 0."},
+        RefusedCase{"aes-inch", {"210,2,3,0.75,-25"},
+                    "Dorvane error: Card 210 rear shell/channel flange OD is -25; it must be at least 0."},
         RefusedCase{"aes-inch", {"211,2,3,0.75,-25"},
-                    "Dorvane error: Card 211 rear head flange inside diameter is -25; it must be at least 0."},
+                    "Dorvane error: Card 211 rear shell/channel flange OD is -25; it must be at least 0."},
         RefusedCase{"aes-inch", {"212,-2,3,0.75"},
                     "Dorvane error: Card 212 rear cover flange thickness is -2; it must be at least 0."},
         RefusedCase{"aes-inch", {"213,-1,0.75"},
