@@ -264,5 +264,101 @@ TEST(DeckDocument, EveryStatedDefaultIsWhatARunTakesForTheCardLeftOut) {
   EXPECT_GT(compared, 0) << "no default read from docs/deck.md";
 }
 
+// Statements of the document that are facts of a run, each checked on the
+// deck the document names or one of the examples: a run that holds the
+// report lines the statement names and lacks those it rules out, and, for
+// a statement that two decks give the same unit (or do not), the run of
+// its twin deck.
+enum class Twin { None, Same, Differs };
+
+struct DocumentedFact {
+  const char* name;
+  const char* example;
+  Lines cards;
+  Lines holds = {};   // report lines the run holds, exactly
+  Lines lacks = {};   // beginnings of lines the run does not hold
+  Twin twin = Twin::None;
+  Lines twinCards = {};  // in place of `cards`, on the same example
+};
+
+void PrintTo(const DocumentedFact& f, std::ostream* os) { *os << f.name; }
+
+class DocumentedFactRun : public ::testing::TestWithParam<DocumentedFact> {};
+
+TEST_P(DocumentedFactRun, HoldsInARun) {
+  const DocumentedFact& f = GetParam();
+  const testing::RunOutput out = testing::runExample(&rivodo, f.example, f.cards);
+  ASSERT_NE(out.isev, 5);
+  for (const std::string& line : f.holds) {
+    EXPECT_NE(std::find(out.report.begin(), out.report.end(), line), out.report.end()) << line;
+  }
+  for (const std::string& start : f.lacks) {
+    for (const std::string& line : out.report) EXPECT_NE(line.rfind(start, 0), 0u) << line;
+  }
+  if (f.twin == Twin::None) return;
+  const testing::RunOutput twin = testing::runExample(&rivodo, f.example, f.twinCards);
+  ASSERT_NE(twin.isev, 5);
+  if (f.twin == Twin::Same) {
+    EXPECT_TRUE(out == twin) << firstDifference(twin, out);
+  } else {
+    EXPECT_FALSE(out == twin);
+  }
+}
+
+const std::string kNoBaffles = " NUMBER OF BAFFLES.......:    0";
+const std::string kBaffleWeight = " BAFFLES......";
+// Card 223 with item 1 at 1, and at 0.
+const std::string kBeyond = "223,1,H,R,0";
+const std::string kOver = "223,0,H,R,0";
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, DocumentedFactRun,
+    ::testing::Values(
+        // Card 220: on G, H, K and X shells 0 baffles are none.
+        DocumentedFact{"SplitFlowZeroBafflesAreNone", "agt-metric", {"220,19.05,0,2.11,650,0,1.75"}, {kNoBaffles},
+                       {kBaffleWeight}},
+        DocumentedFact{"DoubleSplitFlowZeroBafflesAreNone", "ahl-inch", {"220,0.75,0,0.083,380,0,1.75"},
+                       {kNoBaffles}, {kBaffleWeight}},
+        DocumentedFact{"KettleZeroBafflesAreNone", "akt-inch", {"220,0.75,0,0.083,500,0,1.75"}, {kNoBaffles},
+                       {kBaffleWeight}},
+        DocumentedFact{"CrossFlowZeroBafflesAreNone", "axs-inch", {"220,0.75,0,0.083,380,0,1.75"}, {kNoBaffles},
+                       {kBaffleWeight}},
+        // Card 218: 0 shell inlets weigh as one.
+        DocumentedFact{"NoShellInletWeighsAsOne", "aes-inch", {"218,0,0,0"},
+                       {" SHELL INLET  NOZZLES..........        90. lb"}, {}, Twin::Same, {"218,0,0,1"}},
+        // Card 223 item 1: every E shell, the U-tube E shell's layout, the
+        // support plate of every removable bundle but a kettle's; nothing
+        // on a kettle or a fixed tubesheet of another shell.
+        DocumentedFact{"RearNozzleOutOfTheBafflesOfAnEShell", "aes-inch", {kBeyond},
+                       {" OUTLET  SPACING             N/S                 N/A"}, {}, Twin::Differs, {kOver}},
+        DocumentedFact{"RearNozzleOutOfTheBafflesOfAFixedEShell", "aes-inch", {"203,AEM", kBeyond},
+                       {" OUTLET  SPACING             N/S                 N/A"}, {}, Twin::Differs,
+                       {"203,AEM", kOver}},
+        DocumentedFact{"RearNozzleBeyondTheUTubes", "beu-inch", {"223,1,H,R,0"}, {}, {}, Twin::Differs,
+                       {"223,0,H,R,0"}},
+        DocumentedFact{"SupportPlateOfATwoPassUTubeBundle", "aes-inch", {"203,AFU", kBeyond}, {}, {},
+                       Twin::Differs, {"203,AFU", kOver}},
+        DocumentedFact{"SupportPlateOfADividedFlowUTubeBundle", "ajs-inch", {"203,AJU", kBeyond}, {}, {},
+                       Twin::Differs, {"203,AJU", kOver}},
+        DocumentedFact{"NothingOnATwoPassFixedTubesheet", "aes-inch", {"203,AFM", kBeyond}, {}, {}, Twin::Same,
+                       {"203,AFM", kOver}},
+        DocumentedFact{"NothingOnAKettle", "akt-inch", {kBeyond}, {}, {}, Twin::Same, {kOver}},
+        // Cards 208 to 211: one diameter to each flange pair, from the card
+        // read last, replaced by the database's where one flange of the
+        // pair is looked up.
+        DocumentedFact{"FrontPairDiameterFromTheCardReadLast",
+                       "aes-inch",
+                       {"203,AEM", "208,3.2,5.2,1.2,34.2,29.2", "209,3.3,5.3,1.3,40"},
+                       {" FRONT CHANNEL/SHELL FLANGE OD..: 40.0000"}},
+        DocumentedFact{"FrontPairDiameterFromTheDatabase",
+                       "aes-inch",
+                       {"205,150,150,0.125,0.125,500,450,0,0,0", "208,2.375,4.625,0.875,34.2,27.85"},
+                       {" FRONT CHANNEL/SHELL FLANGE OD..: 32.1250"}},
+        DocumentedFact{"RearPairDiameterFromTheCardReadLast",
+                       "aes-inch",
+                       {"203,AEL", "211,2.375,4.625,0.875,32.125", "210,3,5,1,40"},
+                       {" REAR SHELL/CHANNEL FLANGE OD...: 40.0000"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace dorvane
