@@ -276,8 +276,8 @@ TEST_F(Install, MovedPrefixRunsAnExampleWithTheDataInstalledBesideIt) {
 // COMPONENTS memhost) alone, against a moved prefix: a program that runs a
 // deck through the in-memory host and a host of its own print the report
 // and the messages of the installed tool. Given a folder the calculation
-// would take as another, both refuse it with the one check of the
-// installed headers, and run nothing.
+// would take as another, or the empty path, which names none, both refuse
+// it with the one check of the installed headers, and run nothing.
 TEST_F(Install, FindPackageBuildsHostProgramsAgainstAMovedPrefix) {
   fs::path moved;
   ASSERT_NO_FATAL_FAILURE(installMoved(moved));
@@ -320,16 +320,21 @@ TEST_F(Install, FindPackageBuildsHostProgramsAgainstAMovedPrefix) {
   fs::create_directories(deep / "data-1");
   fs::copy(data, deep / "data-1", fs::copy_options::recursive);
   const std::string data10 = (deep / "data-10").string();
-  const std::string refusal = "cannot use the folder '" + data10 +
-                              "': its path is longer than the calculation takes (it would read '" +
-                              (deep / "data-1").string() + "/Trov/'); give it by a shorter one\n";
+  // The empty path would send the calculation to the root's /Trov/.
+  const std::pair<std::string, std::string> refused[] = {
+      {data10, "its path is longer than the calculation takes (it would read '" + (deep / "data-1").string() +
+                   "/Trov/'); give it by a shorter one"},
+      {"", "its path is empty, which names no folder (it would read '/Trov/')"},
+  };
   for (const auto& [program, says] : {std::pair<std::string, std::string>{"run_deck", "run_deck: Network::setAppDir: "},
                                       {"own_host", "own_host: "}}) {
-    SCOPED_TRACE(program);
-    const Ran run = runIn(work, {(build / program).string(), "examples/aes-inch.deck", data10}, dir);
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.out, "");  // no run, so no report from data-1's database
-    EXPECT_EQ(run.err, says + refusal);
+    for (const auto& [folder, why] : refused) {
+      SCOPED_TRACE(program + " '" + folder + "'");
+      const Ran run = runIn(work, {(build / program).string(), "examples/aes-inch.deck", folder}, dir);
+      EXPECT_EQ(run.exitCode, 2);
+      EXPECT_EQ(run.out, "");  // no run, so no report from another folder's database
+      EXPECT_EQ(run.err, says + "cannot use the folder '" + folder + "': " + why + "\n");
+    }
   }
 }
 
