@@ -237,6 +237,56 @@ void keepInstallation(std::vector<KeptFile>& kept, const Installation& installat
   }
 }
 
+// A folder of the installation kept whole: no results anywhere inside it,
+// over a file of it or as a new file, since what stands there is taken by
+// its name (the package's dorvaneTargets.cmake loads every
+// dorvaneTargets-*.cmake beside it, a host includes any header).
+struct KeptFolder {
+  struct stat folder;
+  std::string refusal;
+};
+
+// The folders of the installation the tool runs from that are kept whole:
+// its header folder, its CMake package folder and the folder of its
+// description of the deck, each followed through its links. A path that
+// leads to no folder adds nothing.
+std::vector<KeptFolder> foldersKeptWhole(const Installation& installation) {
+  std::vector<KeptFolder> kept;
+  const auto keepFolder = [&kept](const std::string& path, const std::string& what) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
+    kept.push_back({st, "it is in " + what + " " + inQuotes(path)});
+  };
+  keepFolder(installation.headerFolder, "the tool's header folder");
+  keepFolder(installation.packageFolder, "the tool's CMake package folder");
+  if (!installation.deckDocument.empty()) {
+    keepFolder(splitPath(installation.deckDocument).first, "the folder of the tool's description of the deck");
+  }
+  return kept;
+}
+
+// How the refusal names the kept folder that `folder` is or lies anywhere
+// under, or nothing. The folder's parents are followed up to the root
+// through ".." (which the system resolves in its tree of folders, so the
+// walk ends), each compared by device and inode, so that no path or link
+// leads around a kept folder.
+std::optional<std::string> inKeptFolder(int folder, const std::vector<KeptFolder>& kept) {
+  if (kept.empty()) return std::nullopt;
+  Fd current(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+  while (current) {
+    struct stat st {};
+    if (::fstat(current.get(), &st) != 0) return std::nullopt;
+    for (const auto& k : kept) {
+      if (sameFile(k.folder, st)) return k.refusal;
+    }
+    Fd parent(::openat(current.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat up {};
+    if (!parent || ::fstat(parent.get(), &up) != 0 || sameFile(up, st)) return std::nullopt;  // the root
+    current = std::move(parent);
+  }
+  return std::nullopt;
+}
+
 // Everything the tool runs on, compared by device and inode, so that no
 // name or link leads the results over it: the program itself; the
 // calculation library installed beside the automation library the tool has
@@ -538,6 +588,10 @@ std::optional<std::string> ResultsFile::check(const std::string& given, const Ru
     for (const auto& kept : filesTheToolRunsOn(inputs.installation)) {
       if (sameFile(kept.file, target.file)) return refuse(kept.refusal);
     }
+  }
+  // Any other file, new or not, in the installation's folders kept whole.
+  if (const auto inside = inKeptFolder(target.folder.get(), foldersKeptWhole(inputs.installation))) {
+    return refuse(*inside);
   }
 
   // The temporary file is made in the target's folder and renamed over the

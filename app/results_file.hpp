@@ -21,14 +21,16 @@ namespace dorvane::cli {
 
 // The files of the installation the tool runs from, each folder or file
 // by its path (empty: none): no results replace them, whatever data folder
-// the run reads.
+// the run reads. The folders of the headers, of the package and of the
+// description of the deck are kept whole: no results are made anywhere
+// inside them either.
 struct Installation {
   std::string dataFolder;     // the data folder, whose Trov/ holds the flange database
   std::string libraryFolder;  // the libraries: libdorvane.so, libdorvane_automation.so, libdorvane_memhost.a
-  std::string headerFolder;   // the headers a host includes, every file in it
-  std::string packageFolder;  // the CMake package, every file in it
+  std::string headerFolder;   // the headers a host includes, kept whole
+  std::string packageFolder;  // the CMake package, kept whole
   std::string pkgConfigFile;  // dorvane.pc
-  std::string deckDocument;   // deck.md, the description of the input deck
+  std::string deckDocument;   // deck.md, the description of the input deck; its folder kept whole
 };
 
 // The files a run reads, which its results must never replace (nor the

@@ -892,6 +892,20 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
     appKept(folder);
     EXPECT_EQ(slurp(deckDocument), deckDocumentBefore);
   };
+  // No file is made in a folder of the source tree that the tool keeps
+  // whole (removed if a case made one, so that no other build or test
+  // takes it up).
+  const auto nothingMadeIn = [&appKept](const fs::path& kept) {
+    return [&appKept, kept](const fs::path& folder) {
+      appKept(folder);
+      if (fs::exists(fs::symlink_status(kept))) {
+        ADD_FAILURE() << kept << " was made";
+        fs::remove(kept);
+      }
+    };
+  };
+  const fs::path sourceHeaders = fs::path(DORVANE_SOURCE_DIR) / "include/dorvane";
+  const fs::path sourceDocs = fs::path(DORVANE_SOURCE_DIR) / "docs";
   // The tool's own flange database, the source tree's for a tool run from
   // its build tree: each file as it was before the cases ran, and no other
   // (put back if a case wrote there, so that the other tests still read it).
@@ -1141,6 +1155,17 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
        "dorvane: cannot write results to " + deckDocument + ": it is the tool's description of the deck '" +
            deckDocument + "'; nothing was run\n",
        appTree, deckDocumentKept},
+      // The folders of the headers and of the description of the deck are
+      // kept whole: no new file in them either.
+      {"a new file in the tool's header folder", withApp((sourceHeaders / "r.json").string()), 2,
+       "dorvane: cannot write results to " + (sourceHeaders / "r.json").string() +
+           ": it is in the tool's header folder '" + sourceHeaders.string() + "'; nothing was run\n",
+       appTree, nothingMadeIn(sourceHeaders / "r.json")},
+      {"a new file beside the tool's description of the deck", withApp((sourceDocs / "r.json").string()), 2,
+       "dorvane: cannot write results to " + (sourceDocs / "r.json").string() +
+           ": it is in the folder of the tool's description of the deck '" + sourceDocs.string() +
+           "'; nothing was run\n",
+       appTree, nothingMadeIn(sourceDocs / "r.json")},
       {"the support dimensions file", args({kExample, "--results", "PRCSUP.DAT"}), 2,
        "dorvane: cannot write results to PRCSUP.DAT: it is the support dimensions file PRCSUP.DAT, which a run "
        "with support debugging reads; nothing was run\n",
