@@ -313,27 +313,37 @@ bool sameFolder(const std::filesystem::path& a, const char* b) {
 
 // The installation the tool runs from, found from the program's own folder,
 // so that an installed tool finds its files wherever its prefix is moved. A
-// program run from its build tree takes the source tree's data folder,
-// headers and description of the deck and the libraries built beside it,
-// and has no package files.
+// program run from its build tree has the files an install copies: the
+// source tree's data folder, headers and description of the deck, and
+// what the build writes, the libraries built beside it, the folder of the
+// generated version.hpp, the package's files and dorvane.pc (the build's
+// paths, which CMake defines together).
 // Nothing when the system does not tell where the program lies.
 std::optional<Installation> toolInstallation() {
   const std::string programFile = programPath();
   if (programFile.empty()) return std::nullopt;
   const std::filesystem::path program = std::filesystem::path(programFile).parent_path();
-#if defined(DORVANE_BUILD_PROGRAM_DIR) && defined(DORVANE_SOURCE_DATA_DIR) && defined(DORVANE_SOURCE_HEADER_DIR) && \
-    defined(DORVANE_SOURCE_DECK_DOCUMENT)
+#ifdef DORVANE_BUILD_PROGRAM_DIR
   if (sameFolder(program, DORVANE_BUILD_PROGRAM_DIR)) {
-    return Installation{DORVANE_SOURCE_DATA_DIR, program.string(), DORVANE_SOURCE_HEADER_DIR, "", "",
-                        DORVANE_SOURCE_DECK_DOCUMENT};
+    return Installation{.dataFolder = DORVANE_SOURCE_DATA_DIR,
+                        .libraryFolder = program.string(),
+                        .headerFolders = {DORVANE_SOURCE_HEADER_DIR, DORVANE_BUILD_HEADER_DIR},
+                        .packageFolder = "",
+                        .packageFiles = {DORVANE_BUILD_CONFIG_FILE, DORVANE_BUILD_CONFIG_VERSION_FILE},
+                        .pkgConfigFile = DORVANE_BUILD_PKGCONFIG_FILE,
+                        .deckDocument = DORVANE_SOURCE_DECK_DOCUMENT};
   }
 #endif
   const auto installed = [&program](const char* fromProgram) {
     return (program / fromProgram).lexically_normal().string();
   };
-  return Installation{installed(DORVANE_DATA_FROM_PROGRAM), installed(DORVANE_LIBRARIES_FROM_PROGRAM),
-                      installed(DORVANE_HEADERS_FROM_PROGRAM), installed(DORVANE_PACKAGE_FROM_PROGRAM),
-                      installed(DORVANE_PKGCONFIG_FROM_PROGRAM), installed(DORVANE_DECK_DOCUMENT_FROM_PROGRAM)};
+  return Installation{.dataFolder = installed(DORVANE_DATA_FROM_PROGRAM),
+                      .libraryFolder = installed(DORVANE_LIBRARIES_FROM_PROGRAM),
+                      .headerFolders = {installed(DORVANE_HEADERS_FROM_PROGRAM)},
+                      .packageFolder = installed(DORVANE_PACKAGE_FROM_PROGRAM),
+                      .packageFiles = {},
+                      .pkgConfigFile = installed(DORVANE_PKGCONFIG_FROM_PROGRAM),
+                      .deckDocument = installed(DORVANE_DECK_DOCUMENT_FROM_PROGRAM)};
 }
 
 // A data folder given with --app-dir, checked before the run as the

@@ -212,22 +212,27 @@ void keepCalculationLibraries(std::vector<KeptFile>& kept, const std::string& fo
 }
 
 // The files of the installation the tool runs from: its libraries by all
-// their names, its headers, its CMake package, its pkg-config file and its
-// description of the deck. (Its flange database is kept as the run's own
-// is.)
+// their names (in a build tree also the static calculation library the
+// others are built from), its headers, its CMake package, its pkg-config
+// file and its description of the deck. (Its flange database is kept as
+// the run's own is.)
 void keepInstallation(std::vector<KeptFile>& kept, const Installation& installation) {
   const auto library = namesOf("libdorvane.so");
   const auto automation = namesOf("libdorvane_automation.so");
   const auto memhost = namesOf("libdorvane_memhost.a");
+  const auto core = namesOf("libdorvane_core.a");
   keepEntries(
       kept, installation.libraryFolder,
-      [&](std::string_view name) { return library(name) || automation(name) || memhost(name); },
+      [&](std::string_view name) { return library(name) || automation(name) || memhost(name) || core(name); },
       [](const std::string& path) { return "it is the tool's library " + inQuotes(path); });
   const auto every = [](std::string_view) { return true; };
-  keepEntries(kept, installation.headerFolder, every,
-              [](const std::string& path) { return "it is the tool's header " + inQuotes(path); });
-  keepEntries(kept, installation.packageFolder, every,
-              [](const std::string& path) { return "it is the tool's CMake package file " + inQuotes(path); });
+  const auto header = [](const std::string& path) { return "it is the tool's header " + inQuotes(path); };
+  for (const std::string& folder : installation.headerFolders) keepEntries(kept, folder, every, header);
+  const auto packageFile = [](const std::string& path) {
+    return "it is the tool's CMake package file " + inQuotes(path);
+  };
+  keepEntries(kept, installation.packageFolder, every, packageFile);
+  for (const std::string& file : installation.packageFiles) keep(kept, file, packageFile(file));
   if (!installation.pkgConfigFile.empty()) {
     keep(kept, installation.pkgConfigFile, "it is the tool's pkg-config file " + inQuotes(installation.pkgConfigFile));
   }
@@ -257,7 +262,7 @@ std::vector<KeptFolder> foldersKeptWhole(const Installation& installation) {
     if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
     kept.push_back({st, "it is in " + what + " " + inQuotes(path)});
   };
-  keepFolder(installation.headerFolder, "the tool's header folder");
+  for (const std::string& folder : installation.headerFolders) keepFolder(folder, "the tool's header folder");
   keepFolder(installation.packageFolder, "the tool's CMake package folder");
   if (!installation.deckDocument.empty()) {
     keepFolder(splitPath(installation.deckDocument).first, "the folder of the tool's description of the deck");

@@ -799,7 +799,8 @@ bool markImmutable(const fs::path& file, bool on) {
 }
 
 // What a hostile user may do: repeat a preset, interrupt a results write,
-// give links, the deck or a flange database file as the results, targets
+// give links, the deck, a flange database file or a file of the tool's
+// installation (the build tree's, for the built tool) as the results, targets
 // the write could not replace, the longest names, a deep working folder and
 // control bytes. Each case runs in a folder of its own, which is also its
 // working folder (unless it names one below); afterwards the folder holds
@@ -1292,6 +1293,48 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
                                                   : "SIGRTMAX";
     cases.push_back({what + " during the write", oldResults, -1, "", {"r.json"}, oldKept, signal});
   }
+  // The files of the build tree that an install copies, which the tool run
+  // from its build tree keeps as an installed tool keeps the installed
+  // ones: what the build writes (the generated header, in a folder also
+  // kept whole, the package's files, dorvane.pc) and the libraries built
+  // beside the tool. A file written over is removed, so that the next
+  // build writes it again rather than an install copying the results.
+  const fs::path binary = DORVANE_BINARY_DIR;
+  const fs::path built = fs::canonical(DORVANE_CLI).parent_path();
+  const auto buildFileKept = [&appKept](const fs::path& file) {
+    struct stat before {};
+    EXPECT_EQ(::stat(file.c_str(), &before), 0) << file;
+    return [&appKept, file, before](const fs::path& folder) {
+      appKept(folder);
+      struct stat after {};
+      if (::stat(file.c_str(), &after) == 0 && after.st_ino == before.st_ino && after.st_size == before.st_size &&
+          after.st_mtim.tv_sec == before.st_mtim.tv_sec && after.st_mtim.tv_nsec == before.st_mtim.tv_nsec) {
+        return;
+      }
+      ADD_FAILURE() << file << " was written over";
+      fs::remove(file);
+    };
+  };
+  const std::pair<fs::path, std::string> buildFiles[] = {
+      {binary / "include/dorvane/version.hpp", "the tool's header"},
+      {binary / "dorvaneConfig.cmake", "the tool's CMake package file"},
+      {binary / "dorvaneConfigVersion.cmake", "the tool's CMake package file"},
+      {binary / "dorvane.pc", "the tool's pkg-config file"},
+      {built / "libdorvane_core.a", "the tool's library"},
+      {built / "libdorvane_memhost.a", "the tool's library"},
+  };
+  for (const auto& [file, what] : buildFiles) {
+    cases.push_back({"the build tree's " + file.filename().string(), withApp(file.string()), 2,
+                     "dorvane: cannot write results to " + file.string() + ": it is " + what + " '" + file.string() +
+                         "'; nothing was run\n",
+                     appTree, buildFileKept(file)});
+  }
+  const fs::path newBuildHeader = binary / "include/dorvane/r.json";
+  cases.push_back({"a new file in the build tree's header folder", withApp(newBuildHeader.string()), 2,
+                   "dorvane: cannot write results to " + newBuildHeader.string() +
+                       ": it is in the tool's header folder '" + (binary / "include/dorvane").string() +
+                       "'; nothing was run\n",
+                   appTree, nothingMadeIn(newBuildHeader)});
 
   std::vector<std::string> skipped;
   for (std::size_t i = 0; i < cases.size(); ++i) {
