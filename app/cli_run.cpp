@@ -316,7 +316,8 @@ bool sameFolder(const std::filesystem::path& a, const char* b) {
 // program run from its build tree has the files an install copies: the
 // source tree's data folder, headers and description of the deck, and
 // what the build writes, the libraries built beside it, the folder of the
-// generated version.hpp, the package's files and dorvane.pc (the build's
+// generated version.hpp, the package's files (its targets files in the
+// folder CMake exports them to, kept whole) and dorvane.pc (the build's
 // paths, which CMake defines together).
 // Nothing when the system does not tell where the program lies.
 std::optional<Installation> toolInstallation() {
@@ -328,7 +329,7 @@ std::optional<Installation> toolInstallation() {
     return Installation{.dataFolder = DORVANE_SOURCE_DATA_DIR,
                         .libraryFolder = program.string(),
                         .headerFolders = {DORVANE_SOURCE_HEADER_DIR, DORVANE_BUILD_HEADER_DIR},
-                        .packageFolder = "",
+                        .packageFolder = DORVANE_BUILD_EXPORT_DIR,
                         .packageFiles = {DORVANE_BUILD_CONFIG_FILE, DORVANE_BUILD_CONFIG_VERSION_FILE},
                         .pkgConfigFile = DORVANE_BUILD_PKGCONFIG_FILE,
                         .deckDocument = DORVANE_SOURCE_DECK_DOCUMENT};

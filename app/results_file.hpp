@@ -27,7 +27,8 @@ namespace dorvane::cli {
 // inside them either. A tool run from its build tree has for its
 // installation the files an install copies: the source tree's and those
 // the build writes (its own header folder for version.hpp, the package's
-// files and dorvane.pc, the libraries).
+// files, its targets files in the folder CMake exports them to, dorvane.pc,
+// the libraries).
 struct Installation {
   std::string dataFolder;                  // the data folder, whose Trov/ holds the flange database
   std::string libraryFolder;               // the libraries: libdorvane.so, libdorvane_automation.so,

@@ -1296,15 +1296,18 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
   // The files of the build tree that an install copies, which the tool run
   // from its build tree keeps as an installed tool keeps the installed
   // ones: what the build writes (the generated header, in a folder also
-  // kept whole, the package's files, dorvane.pc) and the libraries built
-  // beside the tool. A file written over is removed, so that the next
-  // build writes it again rather than an install copying the results.
+  // kept whole, the package's files, the targets file CMake exports for
+  // the install, dorvane.pc) and the libraries built beside the tool. A
+  // file written over is put back, so that no install copies the results:
+  // a small one with its bytes, a library removed for the next build to
+  // make again.
   const fs::path binary = DORVANE_BINARY_DIR;
   const fs::path built = fs::canonical(DORVANE_CLI).parent_path();
   const auto buildFileKept = [&appKept](const fs::path& file) {
     struct stat before {};
     EXPECT_EQ(::stat(file.c_str(), &before), 0) << file;
-    return [&appKept, file, before](const fs::path& folder) {
+    const std::string bytes = before.st_size < 65536 ? slurp(file) : std::string();
+    return [&appKept, file, before, bytes](const fs::path& folder) {
       appKept(folder);
       struct stat after {};
       if (::stat(file.c_str(), &after) == 0 && after.st_ino == before.st_ino && after.st_size == before.st_size &&
@@ -1312,10 +1315,17 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
         return;
       }
       ADD_FAILURE() << file << " was written over";
-      fs::remove(file);
+      if (bytes.empty()) {
+        fs::remove(file);
+      } else {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+      }
     };
   };
-  const std::pair<fs::path, std::string> buildFiles[] = {
+  const auto refusedAs = [](const std::string& what, const fs::path& named) {
+    return what + " '" + named.string() + "'";
+  };
+  std::vector<std::pair<fs::path, std::string>> buildFiles = {
       {binary / "include/dorvane/version.hpp", "the tool's header"},
       {binary / "dorvaneConfig.cmake", "the tool's CMake package file"},
       {binary / "dorvaneConfigVersion.cmake", "the tool's CMake package file"},
@@ -1323,10 +1333,18 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
       {built / "libdorvane_core.a", "the tool's library"},
       {built / "libdorvane_memhost.a", "the tool's library"},
   };
-  for (const auto& [file, what] : buildFiles) {
+  for (auto& [file, what] : buildFiles) what = refusedAs(what, file);
+  // The exported targets file, wherever under CMakeFiles/Export/ CMake puts it.
+  const fs::path exported = binary / "CMakeFiles/Export";
+  for (const auto& entry : fs::recursive_directory_iterator(exported)) {
+    if (entry.path().filename() == "dorvaneTargets.cmake") {
+      buildFiles.emplace_back(entry.path(), refusedAs("in the tool's CMake package folder", exported));
+    }
+  }
+  EXPECT_EQ(buildFiles.size(), 7u) << "no exported dorvaneTargets.cmake under " << exported;
+  for (const auto& [file, refusal] : buildFiles) {
     cases.push_back({"the build tree's " + file.filename().string(), withApp(file.string()), 2,
-                     "dorvane: cannot write results to " + file.string() + ": it is " + what + " '" + file.string() +
-                         "'; nothing was run\n",
+                     "dorvane: cannot write results to " + file.string() + ": it is " + refusal + "; nothing was run\n",
                      appTree, buildFileKept(file)});
   }
   const fs::path newBuildHeader = binary / "include/dorvane/r.json";
