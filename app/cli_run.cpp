@@ -402,11 +402,15 @@ std::optional<std::string> defaultDataFolder(const std::optional<Installation>& 
   return folder;
 }
 
-// Where the deck's cards are described, for --help.
-constexpr const char* kDeckHelp =
-    "The deck's cards, with their items, units and defaults: deck.md, installed in\n"
-    "share/doc/dorvane/ (docs/ in the source tree).\n"
-    "\n";
+// Where the deck's cards are described, for --help: the description by
+// the path where the installation the tool runs from holds it, the path
+// the results check keeps (the source tree's docs/deck.md for a tool run
+// from its build tree).
+std::string deckHelp(const std::optional<Installation>& installation) {
+  const std::string where = installation ? "  " + shown(installation->deckDocument)
+                                         : std::string("  deck.md, in the tool's documentation folder");
+  return "The deck's cards, with their items, units and defaults, are described in\n" + where + "\n\n";
+}
 
 // The exit statuses, for --help.
 constexpr const char* kExitStatusHelp =
@@ -436,7 +440,8 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
       app.add_option("--results", resultsPath, "write the properties set on the unit as JSON (- for standard output)");
   app.add_option("--property", presetTexts, "preset a unit property: KEY[:QUALIFIER]=VALUE")->take_all();
   app.set_version_flag("--version", std::string("dorvane ") + DORVANE_VERSION, "print the version and exit");
-  app.footer(std::string(kDeckHelp) + kExitStatusHelp);
+  const std::optional<Installation> installation = toolInstallation();
+  app.footer(deckHelp(installation) + kExitStatusHelp);
 
   // A write that fails with a closed pipe ends the tool quietly, as a Unix
   // filter ends, with the status SIGPIPE would give; any other failed write
@@ -487,7 +492,6 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
   // way; the folder of its flange database is the one the calculation forms.
   std::string error;
   std::string database;
-  const std::optional<Installation> installation = toolInstallation();
   if (appDirOption->count() == 0) {
     const auto folder = defaultDataFolder(installation, database, error);
     if (!folder) {

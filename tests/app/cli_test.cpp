@@ -563,6 +563,17 @@ TEST_F(ToolTest, DataFolderIsUsedExactlyAsGiven) {
   }
 }
 
+// The help names the description of the deck by the path the tool keeps
+// from its results: for a tool run from its build tree, the source tree's
+// docs/deck.md.
+TEST_F(ToolTest, HelpNamesTheSourceTreesDeckDescription) {
+  const auto r = run({"--help"});
+  EXPECT_EQ(r.exitCode, cli::kExitFinished) << r.err;
+  const fs::path document = fs::path(DORVANE_SOURCE_DIR) / "docs/deck.md";
+  EXPECT_NE(r.out.find("are described in\n  " + document.string() + "\n"), std::string::npos) << r.out;
+  EXPECT_TRUE(fs::is_regular_file(document));
+}
+
 // The tool stops reading at 1 MiB or 1000 lines: a deck of exactly either
 // limit runs, one byte or one line more is refused at once, without holding
 // the rest of the file; an endless device ends the same way.

@@ -236,10 +236,16 @@ TEST_F(Install, MovedPrefixRunsAnExampleWithTheDataInstalledBesideIt) {
   EXPECT_EQ(run.err, slurp(kExamples / "aes-inch.messages"));
   EXPECT_EQ(slurp(work / "r.json"), slurp(kExamples / "aes-inch.results.json"));
 
-  // The help names the folder that holds the description of the deck.
+  // The help names the description of the deck by the path where the
+  // moved installation holds it, the path the results check keeps.
+  const fs::path deckDocument = moved / "share/doc/dorvane/deck.md";
   const Ran help = runIn(work, {tool, "--help"}, dir);
-  EXPECT_NE(help.out.find("share/doc/dorvane/"), std::string::npos) << help.out;
-  EXPECT_TRUE(fs::is_regular_file(moved / "share/doc/dorvane/deck.md"));
+  EXPECT_NE(help.out.find("are described in\n  " + deckDocument.string() + "\n"), std::string::npos) << help.out;
+  EXPECT_EQ(slurp(deckDocument), slurp(fs::path(DORVANE_SOURCE_DIR) / "docs/deck.md"));
+  const Ran keptDocument = runIn(work, {tool, "examples/aes-inch.deck", "--results", deckDocument.string()}, dir);
+  EXPECT_EQ(keptDocument.err, "dorvane: cannot write results to " + deckDocument.string() +
+                                  ": it is the tool's description of the deck '" + deckDocument.string() +
+                                  "'; nothing was run\n");
 
   // The installed flange database is a file the run reads.
   const fs::path database = moved / "share/dorvane/data/Trov/150PSI.DAT";
