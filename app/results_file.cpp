@@ -243,16 +243,16 @@ void keepInstallation(std::vector<KeptFile>& kept, const Installation& installat
 }
 
 // A folder of the installation kept whole: no results anywhere inside it,
-// over a file of it or as a new file, since what stands there is taken by
-// its name (the package's dorvaneTargets.cmake loads every
-// dorvaneTargets-*.cmake beside it, a host includes any header).
+// over a file of it or as a new file, since a file there becomes part of
+// the package (its dorvaneTargets.cmake loads every dorvaneTargets-*.cmake
+// beside it; a host includes <dorvane/NAME> from the header folder).
 struct KeptFolder {
   struct stat folder;
   std::string refusal;
 };
 
 // The folders of the installation the tool runs from that are kept whole:
-// its header folder, its CMake package folder and the folder of its
+// its header folders, its CMake package folder and the folder of its
 // description of the deck, each followed through its links. A path that
 // leads to no folder adds nothing.
 std::vector<KeptFolder> foldersKeptWhole(const Installation& installation) {
