@@ -313,27 +313,38 @@ bool sameFolder(const std::filesystem::path& a, const char* b) {
 
 // The installation the tool runs from, found from the program's own folder,
 // so that an installed tool finds its files wherever its prefix is moved. A
-// program run from its build tree takes the source tree's data folder,
-// headers and description of the deck and the libraries built beside it,
-// and has no package files.
+// program run from its build tree has the files an install copies: the
+// source tree's data folder, headers and description of the deck, and
+// what the build writes, the libraries built beside it, the folder of the
+// generated version.hpp, the package's files (its targets files in the
+// folder CMake exports them to, kept whole) and dorvane.pc (the build's
+// paths, which CMake defines together).
 // Nothing when the system does not tell where the program lies.
 std::optional<Installation> toolInstallation() {
   const std::string programFile = programPath();
   if (programFile.empty()) return std::nullopt;
   const std::filesystem::path program = std::filesystem::path(programFile).parent_path();
-#if defined(DORVANE_BUILD_PROGRAM_DIR) && defined(DORVANE_SOURCE_DATA_DIR) && defined(DORVANE_SOURCE_HEADER_DIR) && \
-    defined(DORVANE_SOURCE_DECK_DOCUMENT)
+#ifdef DORVANE_BUILD_PROGRAM_DIR
   if (sameFolder(program, DORVANE_BUILD_PROGRAM_DIR)) {
-    return Installation{DORVANE_SOURCE_DATA_DIR, program.string(), DORVANE_SOURCE_HEADER_DIR, "", "",
-                        DORVANE_SOURCE_DECK_DOCUMENT};
+    return Installation{.dataFolder = DORVANE_SOURCE_DATA_DIR,
+                        .libraryFolder = program.string(),
+                        .headerFolders = {DORVANE_SOURCE_HEADER_DIR, DORVANE_BUILD_HEADER_DIR},
+                        .packageFolder = DORVANE_BUILD_EXPORT_DIR,
+                        .packageFiles = {DORVANE_BUILD_CONFIG_FILE, DORVANE_BUILD_CONFIG_VERSION_FILE},
+                        .pkgConfigFile = DORVANE_BUILD_PKGCONFIG_FILE,
+                        .deckDocument = DORVANE_SOURCE_DECK_DOCUMENT};
   }
 #endif
   const auto installed = [&program](const char* fromProgram) {
     return (program / fromProgram).lexically_normal().string();
   };
-  return Installation{installed(DORVANE_DATA_FROM_PROGRAM), installed(DORVANE_LIBRARIES_FROM_PROGRAM),
-                      installed(DORVANE_HEADERS_FROM_PROGRAM), installed(DORVANE_PACKAGE_FROM_PROGRAM),
-                      installed(DORVANE_PKGCONFIG_FROM_PROGRAM), installed(DORVANE_DECK_DOCUMENT_FROM_PROGRAM)};
+  return Installation{.dataFolder = installed(DORVANE_DATA_FROM_PROGRAM),
+                      .libraryFolder = installed(DORVANE_LIBRARIES_FROM_PROGRAM),
+                      .headerFolders = {installed(DORVANE_HEADERS_FROM_PROGRAM)},
+                      .packageFolder = installed(DORVANE_PACKAGE_FROM_PROGRAM),
+                      .packageFiles = {},
+                      .pkgConfigFile = installed(DORVANE_PKGCONFIG_FROM_PROGRAM),
+                      .deckDocument = installed(DORVANE_DECK_DOCUMENT_FROM_PROGRAM)};
 }
 
 // A data folder given with --app-dir, checked before the run as the
@@ -391,11 +402,15 @@ std::optional<std::string> defaultDataFolder(const std::optional<Installation>& 
   return folder;
 }
 
-// Where the deck's cards are described, for --help.
-constexpr const char* kDeckHelp =
-    "The deck's cards, with their items, units and defaults: deck.md, installed in\n"
-    "share/doc/dorvane/ (docs/ in the source tree).\n"
-    "\n";
+// Where the deck's cards are described, for --help: the description by
+// the path where the installation the tool runs from holds it, the path
+// the results check keeps (the source tree's docs/deck.md for a tool run
+// from its build tree).
+std::string deckHelp(const std::optional<Installation>& installation) {
+  const std::string where = installation ? "  " + shown(installation->deckDocument)
+                                         : std::string("  deck.md, in the tool's documentation folder");
+  return "The deck's cards, with their items, units and defaults, are described in\n" + where + "\n\n";
+}
 
 // The exit statuses, for --help.
 constexpr const char* kExitStatusHelp =
@@ -425,7 +440,8 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
       app.add_option("--results", resultsPath, "write the properties set on the unit as JSON (- for standard output)");
   app.add_option("--property", presetTexts, "preset a unit property: KEY[:QUALIFIER]=VALUE")->take_all();
   app.set_version_flag("--version", std::string("dorvane ") + DORVANE_VERSION, "print the version and exit");
-  app.footer(std::string(kDeckHelp) + kExitStatusHelp);
+  const std::optional<Installation> installation = toolInstallation();
+  app.footer(deckHelp(installation) + kExitStatusHelp);
 
   // A write that fails with a closed pipe ends the tool quietly, as a Unix
   // filter ends, with the status SIGPIPE would give; any other failed write
@@ -476,7 +492,6 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
   // way; the folder of its flange database is the one the calculation forms.
   std::string error;
   std::string database;
-  const std::optional<Installation> installation = toolInstallation();
   if (appDirOption->count() == 0) {
     const auto folder = defaultDataFolder(installation, database, error);
     if (!folder) {

@@ -212,22 +212,27 @@ void keepCalculationLibraries(std::vector<KeptFile>& kept, const std::string& fo
 }
 
 // The files of the installation the tool runs from: its libraries by all
-// their names, its headers, its CMake package, its pkg-config file and its
-// description of the deck. (Its flange database is kept as the run's own
-// is.)
+// their names (in a build tree also the static calculation library the
+// others are built from), its headers, its CMake package, its pkg-config
+// file and its description of the deck. (Its flange database is kept as
+// the run's own is.)
 void keepInstallation(std::vector<KeptFile>& kept, const Installation& installation) {
   const auto library = namesOf("libdorvane.so");
   const auto automation = namesOf("libdorvane_automation.so");
   const auto memhost = namesOf("libdorvane_memhost.a");
+  const auto core = namesOf("libdorvane_core.a");
   keepEntries(
       kept, installation.libraryFolder,
-      [&](std::string_view name) { return library(name) || automation(name) || memhost(name); },
+      [&](std::string_view name) { return library(name) || automation(name) || memhost(name) || core(name); },
       [](const std::string& path) { return "it is the tool's library " + inQuotes(path); });
   const auto every = [](std::string_view) { return true; };
-  keepEntries(kept, installation.headerFolder, every,
-              [](const std::string& path) { return "it is the tool's header " + inQuotes(path); });
-  keepEntries(kept, installation.packageFolder, every,
-              [](const std::string& path) { return "it is the tool's CMake package file " + inQuotes(path); });
+  const auto header = [](const std::string& path) { return "it is the tool's header " + inQuotes(path); };
+  for (const std::string& folder : installation.headerFolders) keepEntries(kept, folder, every, header);
+  const auto packageFile = [](const std::string& path) {
+    return "it is the tool's CMake package file " + inQuotes(path);
+  };
+  keepEntries(kept, installation.packageFolder, every, packageFile);
+  for (const std::string& file : installation.packageFiles) keep(kept, file, packageFile(file));
   if (!installation.pkgConfigFile.empty()) {
     keep(kept, installation.pkgConfigFile, "it is the tool's pkg-config file " + inQuotes(installation.pkgConfigFile));
   }
@@ -235,6 +240,56 @@ void keepInstallation(std::vector<KeptFile>& kept, const Installation& installat
     keep(kept, installation.deckDocument,
          "it is the tool's description of the deck " + inQuotes(installation.deckDocument));
   }
+}
+
+// A folder of the installation kept whole: no results anywhere inside it,
+// over a file of it or as a new file, since a file there becomes part of
+// the package (its dorvaneTargets.cmake loads every dorvaneTargets-*.cmake
+// beside it; a host includes <dorvane/NAME> from the header folder).
+struct KeptFolder {
+  struct stat folder;
+  std::string refusal;
+};
+
+// The folders of the installation the tool runs from that are kept whole:
+// its header folders, its CMake package folder and the folder of its
+// description of the deck, each followed through its links. A path that
+// leads to no folder adds nothing.
+std::vector<KeptFolder> foldersKeptWhole(const Installation& installation) {
+  std::vector<KeptFolder> kept;
+  const auto keepFolder = [&kept](const std::string& path, const std::string& what) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
+    kept.push_back({st, "it is in " + what + " " + inQuotes(path)});
+  };
+  for (const std::string& folder : installation.headerFolders) keepFolder(folder, "the tool's header folder");
+  keepFolder(installation.packageFolder, "the tool's CMake package folder");
+  if (!installation.deckDocument.empty()) {
+    keepFolder(splitPath(installation.deckDocument).first, "the folder of the tool's description of the deck");
+  }
+  return kept;
+}
+
+// How the refusal names the kept folder that `folder` is or lies anywhere
+// under, or nothing. The folder's parents are followed up to the root
+// through ".." (which the system resolves in its tree of folders, so the
+// walk ends), each compared by device and inode, so that no path or link
+// leads around a kept folder.
+std::optional<std::string> inKeptFolder(int folder, const std::vector<KeptFolder>& kept) {
+  if (kept.empty()) return std::nullopt;
+  Fd current(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+  while (current) {
+    struct stat st {};
+    if (::fstat(current.get(), &st) != 0) return std::nullopt;
+    for (const auto& k : kept) {
+      if (sameFile(k.folder, st)) return k.refusal;
+    }
+    Fd parent(::openat(current.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat up {};
+    if (!parent || ::fstat(parent.get(), &up) != 0 || sameFile(up, st)) return std::nullopt;  // the root
+    current = std::move(parent);
+  }
+  return std::nullopt;
 }
 
 // Everything the tool runs on, compared by device and inode, so that no
@@ -538,6 +593,10 @@ std::optional<std::string> ResultsFile::check(const std::string& given, const Ru
     for (const auto& kept : filesTheToolRunsOn(inputs.installation)) {
       if (sameFile(kept.file, target.file)) return refuse(kept.refusal);
     }
+  }
+  // Any other file, new or not, in the installation's folders kept whole.
+  if (const auto inside = inKeptFolder(target.folder.get(), foldersKeptWhole(inputs.installation))) {
+    return refuse(*inside);
   }
 
   // The temporary file is made in the target's folder and renamed over the

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <vector>
 
 #include "system_files.hpp"
 
@@ -21,14 +22,22 @@ namespace dorvane::cli {
 
 // The files of the installation the tool runs from, each folder or file
 // by its path (empty: none): no results replace them, whatever data folder
-// the run reads.
+// the run reads. The folders of the headers, of the package and of the
+// description of the deck are kept whole: no results are made anywhere
+// inside them either. A tool run from its build tree has for its
+// installation the files an install copies: the source tree's and those
+// the build writes (its own header folder for version.hpp, the package's
+// files, its targets files in the folder CMake exports them to, dorvane.pc,
+// the libraries).
 struct Installation {
-  std::string dataFolder;     // the data folder, whose Trov/ holds the flange database
-  std::string libraryFolder;  // the libraries: libdorvane.so, libdorvane_automation.so, libdorvane_memhost.a
-  std::string headerFolder;   // the headers a host includes, every file in it
-  std::string packageFolder;  // the CMake package, every file in it
-  std::string pkgConfigFile;  // dorvane.pc
-  std::string deckDocument;   // deck.md, the description of the input deck
+  std::string dataFolder;                  // the data folder, whose Trov/ holds the flange database
+  std::string libraryFolder;               // the libraries: libdorvane.so, libdorvane_automation.so,
+                                           // libdorvane_memhost.a (and a build tree's libdorvane_core.a)
+  std::vector<std::string> headerFolders;  // the headers a host includes, each folder kept whole
+  std::string packageFolder;               // the CMake package, kept whole
+  std::vector<std::string> packageFiles;   // the package's files outside such a folder (a build tree's)
+  std::string pkgConfigFile;               // dorvane.pc
+  std::string deckDocument;                // deck.md, the description of the input deck; its folder kept whole
 };
 
 // The files a run reads, which its results must never replace (nor the

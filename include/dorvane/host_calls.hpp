@@ -41,9 +41,11 @@ inline constexpr int32_t kEnableRefCount = 36;
 //   folder Trov/, as a path the calculation reads as given: each 16-bit
 //   code unit of the text is one byte of the path (toWide of the path's
 //   bytes, not UTF-16: a path outside ASCII sent as real UTF-16 names
-//   another folder); at most 260 characters; no blank or backslash at its
-//   end, nor a NUL character in it, which the calculation drops or stops
-//   at. appDirRefusal tells whether a path meets this.
+//   another folder); not empty, which names no folder and would send the
+//   calculation to the root's "/Trov/"; at most 260 characters; no blank
+//   or backslash at its end, nor a NUL character in it, which the
+//   calculation drops or stops at. appDirRefusal tells whether a path
+//   meets this.
 inline constexpr int32_t kGetAppDir = 67;
 
 // The unit: the object behind the entry's second argument.
@@ -131,17 +133,20 @@ inline std::string appDirDatabaseFolder(std::string_view text) {
 // than the path `folder` names, or the empty text when it reads that
 // folder's own. The text follows the folder it is about, as in "cannot use
 // the folder 'F': " + appDirRefusal(F), and names the folder the
-// calculation would read instead: a path longer than 260 characters
-// ("data-10" cut to "data-1"), one with blanks or a backslash at its end
-// ("data  " read as "data"), one that holds a NUL character. A final "/"
-// is no fault: "data/" is the folder "data".
+// calculation would read instead: the empty path, which names no folder
+// (the calculation would read the root's "/Trov/"), a path longer than 260
+// characters ("data-10" cut to "data-1"), one with blanks or a backslash
+// at its end ("data  " read as "data"), one that holds a NUL character. A
+// final "/" is no fault: "data/" is the folder "data", "/" the root.
 inline std::string appDirRefusal(std::string_view folder) {
   const std::string_view taken = appDirAsTaken(folder);
   const bool lastCharacterDropped = folder.size() == taken.size() + 1 && folder.starts_with(taken);
-  if (taken == folder || (lastCharacterDropped && folder.back() == '/')) return {};
+  if (!folder.empty() && (taken == folder || (lastCharacterDropped && folder.back() == '/'))) return {};
   bool tooLong = false;
   std::string why;
-  if (folder.find('\0') != std::string_view::npos) {
+  if (folder.empty()) {
+    why = "its path is empty, which names no folder";
+  } else if (folder.find('\0') != std::string_view::npos) {
     why = "its path holds a NUL character, where the calculation ends it";
   } else if (folder.back() == ' ') {
     why = "the calculation drops the blanks at the end of its path";

@@ -364,9 +364,10 @@ class Network final : public HostObject {
 
   // Sets the folder that holds the flange database folder Trov/. A path
   // the calculation would take as another folder's (appDirRefusal in
-  // host_calls.hpp: longer than 260 characters, blanks or a backslash at
-  // its end, a NUL character) is refused with std::invalid_argument, whose
-  // text says why; the folder set before stays.
+  // host_calls.hpp: the empty path, longer than 260 characters, blanks or a
+  // backslash at its end, a NUL character) is refused with
+  // std::invalid_argument, whose text says why; the folder set before
+  // stays.
   void setAppDir(std::string dir);
   const std::string& appDir() const { return appDir_; }
 

@@ -563,6 +563,17 @@ TEST_F(ToolTest, DataFolderIsUsedExactlyAsGiven) {
   }
 }
 
+// The help names the description of the deck by the path the tool keeps
+// from its results: for a tool run from its build tree, the source tree's
+// docs/deck.md.
+TEST_F(ToolTest, HelpNamesTheSourceTreesDeckDescription) {
+  const auto r = run({"--help"});
+  EXPECT_EQ(r.exitCode, cli::kExitFinished) << r.err;
+  const fs::path document = fs::path(DORVANE_SOURCE_DIR) / "docs/deck.md";
+  EXPECT_NE(r.out.find("are described in\n  " + document.string() + "\n"), std::string::npos) << r.out;
+  EXPECT_TRUE(fs::is_regular_file(document));
+}
+
 // The tool stops reading at 1 MiB or 1000 lines: a deck of exactly either
 // limit runs, one byte or one line more is refused at once, without holding
 // the rest of the file; an endless device ends the same way.
@@ -799,7 +810,8 @@ bool markImmutable(const fs::path& file, bool on) {
 }
 
 // What a hostile user may do: repeat a preset, interrupt a results write,
-// give links, the deck or a flange database file as the results, targets
+// give links, the deck, a flange database file or a file of the tool's
+// installation (the build tree's, for the built tool) as the results, targets
 // the write could not replace, the longest names, a deep working folder and
 // control bytes. Each case runs in a folder of its own, which is also its
 // working folder (unless it names one below); afterwards the folder holds
@@ -892,6 +904,20 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
     appKept(folder);
     EXPECT_EQ(slurp(deckDocument), deckDocumentBefore);
   };
+  // No file is made in a folder of the source tree that the tool keeps
+  // whole (removed if a case made one, so that no other build or test
+  // takes it up).
+  const auto nothingMadeIn = [&appKept](const fs::path& kept) {
+    return [&appKept, kept](const fs::path& folder) {
+      appKept(folder);
+      if (fs::exists(fs::symlink_status(kept))) {
+        ADD_FAILURE() << kept << " was made";
+        fs::remove(kept);
+      }
+    };
+  };
+  const fs::path sourceHeaders = fs::path(DORVANE_SOURCE_DIR) / "include/dorvane";
+  const fs::path sourceDocs = fs::path(DORVANE_SOURCE_DIR) / "docs";
   // The tool's own flange database, the source tree's for a tool run from
   // its build tree: each file as it was before the cases ran, and no other
   // (put back if a case wrote there, so that the other tests still read it).
@@ -1141,6 +1167,17 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
        "dorvane: cannot write results to " + deckDocument + ": it is the tool's description of the deck '" +
            deckDocument + "'; nothing was run\n",
        appTree, deckDocumentKept},
+      // The folders of the headers and of the description of the deck are
+      // kept whole: no new file in them either.
+      {"a new file in the tool's header folder", withApp((sourceHeaders / "r.json").string()), 2,
+       "dorvane: cannot write results to " + (sourceHeaders / "r.json").string() +
+           ": it is in the tool's header folder '" + sourceHeaders.string() + "'; nothing was run\n",
+       appTree, nothingMadeIn(sourceHeaders / "r.json")},
+      {"a new file beside the tool's description of the deck", withApp((sourceDocs / "r.json").string()), 2,
+       "dorvane: cannot write results to " + (sourceDocs / "r.json").string() +
+           ": it is in the folder of the tool's description of the deck '" + sourceDocs.string() +
+           "'; nothing was run\n",
+       appTree, nothingMadeIn(sourceDocs / "r.json")},
       {"the support dimensions file", args({kExample, "--results", "PRCSUP.DAT"}), 2,
        "dorvane: cannot write results to PRCSUP.DAT: it is the support dimensions file PRCSUP.DAT, which a run "
        "with support debugging reads; nothing was run\n",
@@ -1267,6 +1304,66 @@ TEST_F(ToolTest, KeepsTheFilesItIsGivenAndEchoesNoControlBytes) {
                                                   : "SIGRTMAX";
     cases.push_back({what + " during the write", oldResults, -1, "", {"r.json"}, oldKept, signal});
   }
+  // The files of the build tree that an install copies, which the tool run
+  // from its build tree keeps as an installed tool keeps the installed
+  // ones: what the build writes (the generated header, in a folder also
+  // kept whole, the package's files, the targets file CMake exports for
+  // the install, dorvane.pc) and the libraries built beside the tool. A
+  // file written over is put back, so that no install copies the results:
+  // a small one with its bytes, a library removed for the next build to
+  // make again.
+  const fs::path binary = DORVANE_BINARY_DIR;
+  const fs::path built = fs::canonical(DORVANE_CLI).parent_path();
+  const auto buildFileKept = [&appKept](const fs::path& file) {
+    struct stat before {};
+    EXPECT_EQ(::stat(file.c_str(), &before), 0) << file;
+    const std::string bytes = before.st_size < 65536 ? slurp(file) : std::string();
+    return [&appKept, file, before, bytes](const fs::path& folder) {
+      appKept(folder);
+      struct stat after {};
+      if (::stat(file.c_str(), &after) == 0 && after.st_ino == before.st_ino && after.st_size == before.st_size &&
+          after.st_mtim.tv_sec == before.st_mtim.tv_sec && after.st_mtim.tv_nsec == before.st_mtim.tv_nsec) {
+        return;
+      }
+      ADD_FAILURE() << file << " was written over";
+      if (bytes.empty()) {
+        fs::remove(file);
+      } else {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+      }
+    };
+  };
+  const auto refusedAs = [](const std::string& what, const fs::path& named) {
+    return what + " '" + named.string() + "'";
+  };
+  std::vector<std::pair<fs::path, std::string>> buildFiles = {
+      {binary / "include/dorvane/version.hpp", "the tool's header"},
+      {binary / "dorvaneConfig.cmake", "the tool's CMake package file"},
+      {binary / "dorvaneConfigVersion.cmake", "the tool's CMake package file"},
+      {binary / "dorvane.pc", "the tool's pkg-config file"},
+      {built / "libdorvane_core.a", "the tool's library"},
+      {built / "libdorvane_memhost.a", "the tool's library"},
+  };
+  for (auto& [file, what] : buildFiles) what = refusedAs(what, file);
+  // The exported targets file, wherever under CMakeFiles/Export/ CMake puts it.
+  const fs::path exported = binary / "CMakeFiles/Export";
+  for (const auto& entry : fs::recursive_directory_iterator(exported)) {
+    if (entry.path().filename() == "dorvaneTargets.cmake") {
+      buildFiles.emplace_back(entry.path(), refusedAs("in the tool's CMake package folder", exported));
+    }
+  }
+  EXPECT_EQ(buildFiles.size(), 7u) << "no exported dorvaneTargets.cmake under " << exported;
+  for (const auto& [file, refusal] : buildFiles) {
+    cases.push_back({"the build tree's " + file.filename().string(), withApp(file.string()), 2,
+                     "dorvane: cannot write results to " + file.string() + ": it is " + refusal + "; nothing was run\n",
+                     appTree, buildFileKept(file)});
+  }
+  const fs::path newBuildHeader = binary / "include/dorvane/r.json";
+  cases.push_back({"a new file in the build tree's header folder", withApp(newBuildHeader.string()), 2,
+                   "dorvane: cannot write results to " + newBuildHeader.string() +
+                       ": it is in the tool's header folder '" + (binary / "include/dorvane").string() +
+                       "'; nothing was run\n",
+                   appTree, nothingMadeIn(newBuildHeader)});
 
   std::vector<std::string> skipped;
   for (std::size_t i = 0; i < cases.size(); ++i) {

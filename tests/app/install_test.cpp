@@ -236,10 +236,16 @@ TEST_F(Install, MovedPrefixRunsAnExampleWithTheDataInstalledBesideIt) {
   EXPECT_EQ(run.err, slurp(kExamples / "aes-inch.messages"));
   EXPECT_EQ(slurp(work / "r.json"), slurp(kExamples / "aes-inch.results.json"));
 
-  // The help names the folder that holds the description of the deck.
+  // The help names the description of the deck by the path where the
+  // moved installation holds it, the path the results check keeps.
+  const fs::path deckDocument = moved / "share/doc/dorvane/deck.md";
   const Ran help = runIn(work, {tool, "--help"}, dir);
-  EXPECT_NE(help.out.find("share/doc/dorvane/"), std::string::npos) << help.out;
-  EXPECT_TRUE(fs::is_regular_file(moved / "share/doc/dorvane/deck.md"));
+  EXPECT_NE(help.out.find("are described in\n  " + deckDocument.string() + "\n"), std::string::npos) << help.out;
+  EXPECT_EQ(slurp(deckDocument), slurp(fs::path(DORVANE_SOURCE_DIR) / "docs/deck.md"));
+  const Ran keptDocument = runIn(work, {tool, "examples/aes-inch.deck", "--results", deckDocument.string()}, dir);
+  EXPECT_EQ(keptDocument.err, "dorvane: cannot write results to " + deckDocument.string() +
+                                  ": it is the tool's description of the deck '" + deckDocument.string() +
+                                  "'; nothing was run\n");
 
   // The installed flange database is a file the run reads.
   const fs::path database = moved / "share/dorvane/data/Trov/150PSI.DAT";
@@ -276,8 +282,8 @@ TEST_F(Install, MovedPrefixRunsAnExampleWithTheDataInstalledBesideIt) {
 // COMPONENTS memhost) alone, against a moved prefix: a program that runs a
 // deck through the in-memory host and a host of its own print the report
 // and the messages of the installed tool. Given a folder the calculation
-// would take as another, both refuse it with the one check of the
-// installed headers, and run nothing.
+// would take as another, or the empty path, which names none, both refuse
+// it with the one check of the installed headers, and run nothing.
 TEST_F(Install, FindPackageBuildsHostProgramsAgainstAMovedPrefix) {
   fs::path moved;
   ASSERT_NO_FATAL_FAILURE(installMoved(moved));
@@ -320,16 +326,21 @@ TEST_F(Install, FindPackageBuildsHostProgramsAgainstAMovedPrefix) {
   fs::create_directories(deep / "data-1");
   fs::copy(data, deep / "data-1", fs::copy_options::recursive);
   const std::string data10 = (deep / "data-10").string();
-  const std::string refusal = "cannot use the folder '" + data10 +
-                              "': its path is longer than the calculation takes (it would read '" +
-                              (deep / "data-1").string() + "/Trov/'); give it by a shorter one\n";
+  // The empty path would send the calculation to the root's /Trov/.
+  const std::pair<std::string, std::string> refused[] = {
+      {data10, "its path is longer than the calculation takes (it would read '" + (deep / "data-1").string() +
+                   "/Trov/'); give it by a shorter one"},
+      {"", "its path is empty, which names no folder (it would read '/Trov/')"},
+  };
   for (const auto& [program, says] : {std::pair<std::string, std::string>{"run_deck", "run_deck: Network::setAppDir: "},
                                       {"own_host", "own_host: "}}) {
-    SCOPED_TRACE(program);
-    const Ran run = runIn(work, {(build / program).string(), "examples/aes-inch.deck", data10}, dir);
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.out, "");  // no run, so no report from data-1's database
-    EXPECT_EQ(run.err, says + refusal);
+    for (const auto& [folder, why] : refused) {
+      SCOPED_TRACE(program + " '" + folder + "'");
+      const Ran run = runIn(work, {(build / program).string(), "examples/aes-inch.deck", folder}, dir);
+      EXPECT_EQ(run.exitCode, 2);
+      EXPECT_EQ(run.out, "");  // no run, so no report from another folder's database
+      EXPECT_EQ(run.err, says + "cannot use the folder '" + folder + "': " + why + "\n");
+    }
   }
 }
 
@@ -432,14 +443,20 @@ TEST_F(Install, HeadersCompileAloneAndNameTheStandardTheyNeed) {
 // path or link, whatever data folder --app-dir names: its program, its
 // libraries, the in-memory host among them, its headers, its CMake package,
 // its pkg-config file, its description of the deck and its flange database.
-// Each is refused before the run, in one line, and every installed file
-// keeps its bytes.
+// Nor are results made anywhere inside the folders of its headers, its
+// package and its description of the deck, where a new file would be taken
+// up by name (the package loads every dorvaneTargets-*.cmake). Each is
+// refused before the run, in one line, and the installation keeps its
+// files, each with its bytes, and gains none. Beside those folders, and in
+// folders of the same names elsewhere, results are written as anywhere.
 TEST_F(Install, ResultsReplaceNoInstalledFile) {
   fs::path moved;
   ASSERT_NO_FATAL_FAILURE(installMoved(moved));
   const fs::path work = workWithExample();
   fs::copy(fs::path(DORVANE_SOURCE_DIR) / "data", work / "copy", fs::copy_options::recursive);
   const std::string tool = (moved / "bin" / "dorvane").string();
+  fs::create_directory(moved / "include/dorvane/detail");  // a folder of a host's own among the headers
+  const std::vector<std::string> installedTree = tree(moved);
   std::vector<std::pair<fs::path, std::string>> installed;
   for (const std::string& name : tree(moved)) {
     if (!fs::is_directory(fs::symlink_status(moved / name))) installed.emplace_back(moved / name, slurp(moved / name));
@@ -459,12 +476,28 @@ TEST_F(Install, ResultsReplaceNoInstalledFile) {
       {"share/dorvane/data/Trov/300PSI.DAT",
        "it is the flange database file " + path("share/dorvane/data/Trov/300PSI.DAT")},
       {"bin/dorvane", "it is the tool's own program " + path("bin/dorvane")},
+      // New files.
+      {lib + "/cmake/dorvane/dorvaneTargets-zz.cmake",
+       "it is in the tool's CMake package folder " + path(lib + "/cmake/dorvane")},
+      {"include/dorvane/new.hpp", "it is in the tool's header folder " + path("include/dorvane")},
+      {"include/dorvane/detail/new.hpp", "it is in the tool's header folder " + path("include/dorvane")},
+      {"share/doc/dorvane/notes.json",
+       "it is in the folder of the tool's description of the deck " + path("share/doc/dorvane")},
   };
   std::vector<std::string> targets;
   for (const auto& [file, bytes] : installed) targets.push_back(file.string());
   fs::create_symlink(moved / lib / "libdorvane_memhost.a", work / "archive");
   targets.push_back("archive");
   targets.push_back((moved / "share/dorvane/data/Trov/new.json").string());
+  for (const auto& [name, refusal] : named) {
+    if (!fs::exists(moved / name)) targets.push_back((moved / name).string());
+  }
+  // A new file through a link to the package folder, and a dangling link
+  // into the header folder.
+  fs::create_symlink(moved / lib / "cmake/dorvane", work / "package");
+  targets.push_back("package/dorvaneTargets-zz.cmake");
+  fs::create_symlink(moved / "include/dorvane/made.hpp", work / "header");
+  targets.push_back("header");
   for (const std::string& target : targets) {
     SCOPED_TRACE(target);
     const Ran run = runIn(work, {tool, "examples/aes-inch.deck", "--app-dir", "copy", "--results", target}, dir);
@@ -480,7 +513,19 @@ TEST_F(Install, ResultsReplaceNoInstalledFile) {
     }
   }
   for (const auto& [file, bytes] : installed) EXPECT_EQ(slurp(file), bytes) << file;
-  EXPECT_FALSE(fs::exists(moved / "share/dorvane/data/Trov/new.json"));
+  EXPECT_EQ(tree(moved), installedTree);
+
+  // Ordinary places: the prefix itself, the folder above the description
+  // of the deck, and folders named as the installation's outside it.
+  const fs::path written[] = {moved / "r.json", moved / "share/doc/r.json", work / "include/dorvane/r.json",
+                              work / lib / "cmake/dorvane/r.json", work / "share/doc/dorvane/r.json"};
+  for (const fs::path& target : written) {
+    SCOPED_TRACE(target);
+    fs::create_directories(target.parent_path());
+    const Ran run = runIn(work, {tool, "examples/aes-inch.deck", "--results", target.string()}, dir);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(slurp(target), slurp(kExamples / "aes-inch.results.json"));
+  }
 }
 
 // pkg-config, pointed at a moved prefix whose path holds a blank, gives the

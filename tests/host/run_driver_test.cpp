@@ -161,7 +161,8 @@ TEST(RunDriver, AppFolderIsCutOrPadded) {
 // The host folder check of the installed headers (appDirDatabaseFolder,
 // appDirRefusal) models the calculation's own rule: for any text a host
 // sends, the flange database folder it names is the one the run forms; and
-// a path it accepts is read as given, one it refuses is not.
+// a path it accepts is read as given, one it refuses is not. The empty
+// path names no folder: the run's "/Trov/" is the root's.
 TEST(RunDriver, HostFolderCheckAgreesWithTheRun) {
   const std::string at260 = "/" + std::string(258, 'a') + "/";  // 260 characters
   const std::string cases[] = {
@@ -193,7 +194,8 @@ TEST(RunDriver, HostFolderCheckAgreesWithTheRun) {
     // A path read as given: the folder it names, with or without a final
     // "/", followed by "/Trov/".
     const std::string named = folder.ends_with('/') ? folder.substr(0, folder.size() - 1) : folder;
-    EXPECT_EQ(appDirRefusal(folder).empty(), database.trimmed() == named + "/Trov/") << appDirRefusal(folder);
+    const bool readAsGiven = !folder.empty() && database.trimmed() == named + "/Trov/";
+    EXPECT_EQ(appDirRefusal(folder).empty(), readAsGiven) << appDirRefusal(folder);
   }
 }
 

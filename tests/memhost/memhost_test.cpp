@@ -93,6 +93,7 @@ TEST_F(MemHostTest, AppDirRefusesAFolderTheCalculationWouldTakeAsAnother) {
     std::string why;
   };
   const Case refused[] = {
+      {"", "", "its path is empty, which names no folder (it would read '/Trov/')"},
       {deep + "/data-10", deep + "/data-10",
        "its path is longer than the calculation takes (it would read '" + deep + "/data-1/Trov/'); give it by a "
        "shorter one"},
@@ -112,7 +113,7 @@ TEST_F(MemHostTest, AppDirRefusesAFolderTheCalculationWouldTakeAsAnother) {
     }
     EXPECT_EQ(net.appDir(), "/opt/data");
   }
-  for (const std::string& folder : {std::string(), std::string("/"), std::string("data/"), deep + "/data-1",
+  for (const std::string& folder : {std::string("/"), std::string("data/"), deep + "/data-1",
                                     deep + "/data-1/"}) {
     EXPECT_NO_THROW(net.setAppDir(folder)) << folder;
     EXPECT_EQ(net.appDir(), folder);
