@@ -77,6 +77,24 @@ INSTANTIATE_TEST_SUITE_P(
                 15055,
                 "Dorvane error: The straight tube length of 442.468 mm is too short for the layout: the central "
                 "baffled length comes out at -88.9 mm."},
+        // A 24.024 in nozzle is 610.2096 mm across, every digit its own.
+        Refusal{"MetricNozzleDiameterWithItsDigits",
+                "aes-inch",
+                {"204,584.2,4877,2", "205,10.5,21,3.2,3.2,260,230,0,0,0", "216,5,5,24.024,4,0,180,0,180",
+                 "217,11,4.5,11,4.5,35.73,4.5,9.7,4.5", "218,1,0,1", "220,19.05,0,2.11,380,0,1.75", "221,0,0,0"},
+                15053,
+                "Dorvane error: Card 216 shell inlet nozzle size is 24.024; its outside diameter of 610.2096 mm "
+                "(nozzle S1) must be at most the outside diameter of the shell it sits on, 609.6 mm."},
+        // 0.0900002 in worked out of lengths near 30 in is 0.09 in.
+        Refusal{"InchLengthWithoutNoise",
+                "aes-inch",
+                {"203,BFM", "204,10,32,2", "205,150,150,0.125,0.125,650,650,0,0,0", "215,150#,150#,RF,RF",
+                 "216,3,3,1,1,0,180,0,180", "220,0.75,0,0.109,75,0,1.75", "221,27.66,0,0",
+                 "208,3.125,5.894,0.75,10,11.033", "225,0"},
+                15054,
+                "Dorvane error: The specified inlet baffle spacing of 27.66 in leaves a central baffled length of "
+                "0.09 in, shorter than the smallest baffle spacing in general use, 2 in. Layouts with fewer than "
+                "two baffles are not made."},
         // A length that needs its digits keeps them: 9.40625 in.
         Refusal{"InchLengthWithItsDigits",
                 "aes-inch",
