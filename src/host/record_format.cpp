@@ -982,8 +982,20 @@ std::string dropTrailingZeros(std::string s) {
 
 std::string valueText(int32_t value) { return trimLeft(fmt::renderI(value, 11)); }
 
+namespace {
+
+constexpr int kDigits = 7;  // the significant digits a 4-byte real holds
+
+// The digits before the point of a magnitude, at most kDigits.
+int wholeDigits(double magnitude) {
+  int whole = 0;
+  for (double p = 1.0; magnitude >= p && whole < kDigits; p *= 10.0) ++whole;
+  return whole;
+}
+
+}  // namespace
+
 std::string valueText(float value) {
-  constexpr int kDigits = 7;  // what a 4-byte real holds
   const double x = value;
   const double magnitude = std::fabs(x);
   if (x == 0.0) return "0";
@@ -993,9 +1005,7 @@ std::string valueText(float value) {
     if (mark == std::string::npos) return e;  // no number: the asterisks of the field
     return dropTrailingZeros(e.substr(0, mark)) + e.substr(mark);
   }
-  int whole = 0;  // digits before the point
-  for (double p = 1.0; magnitude >= p && whole < kDigits; p *= 10.0) ++whole;
-  return dropTrailingZeros(trimLeft(fmt::renderF(x, 24, kDigits - whole)));
+  return dropTrailingZeros(trimLeft(fmt::renderF(x, 24, kDigits - wholeDigits(magnitude))));
 }
 
 namespace {
@@ -1011,7 +1021,6 @@ double fixedValue(double x, int d) {
 }  // namespace
 
 std::string lengthText(float value, int32_t UC) {
-  constexpr int kDigits = 7;  // what a 4-byte real holds
   // 5 decimals of an inch hold every 32nd (0.03125); 4 of a millimetre hold
   // every thousandth of an inch converted (0.0254 mm).
   const int decimals = UC == 1 ? 4 : 5;
@@ -1025,9 +1034,7 @@ std::string lengthText(float value, int32_t UC) {
   const double x = value;
   const double magnitude = std::fabs(x);
   if (!(magnitude < 1.0e7)) return valueText(value);  // exponent form, or no number
-  int whole = 0;  // digits before the point
-  for (double p = 1.0; magnitude >= p && whole < kDigits; p *= 10.0) ++whole;
-  const int most = std::min(decimals, kDigits - whole);
+  const int most = std::min(decimals, kDigits - wholeDigits(magnitude));
   int shown = most;
   for (int d = 0; d < most && d <= kShortDecimals; ++d) {
     if (std::fabs(fixedValue(x, d) - x) < kNoise) {
