@@ -185,12 +185,18 @@ inline RunOutput runDeck(Entry entry, memhost::Network& network, const std::vect
   return collect(unit, isev);
 }
 
+// Runs one deck on a network of its own that reads the project's flange
+// database.
+inline RunOutput runAlone(Entry entry, const std::vector<std::string>& deck, const std::vector<Preset>& presets = {}) {
+  memhost::Network network;
+  network.setAppDir(dataFolder());
+  return runDeck(entry, network, deck, presets);
+}
+
 // Runs an example deck with `cards` in place of its own (exampleWith) and
 // the example's presets, on a network of its own.
 inline RunOutput runExample(Entry entry, const std::string& example, const std::vector<std::string>& cards) {
-  memhost::Network network;
-  network.setAppDir(dataFolder());
-  return runDeck(entry, network, exampleWith(example, cards), examplePresets(example));
+  return runAlone(entry, exampleWith(example, cards), examplePresets(example));
 }
 
 // The first error the run posted, or null when it posted none.

@@ -73,9 +73,7 @@ class WallRunTable : public ::testing::TestWithParam<WallRun> {};
 TEST_P(WallRunTable, FinishesSoundlyOrStopsNamingTheCause) {
   const WallRun& c = GetParam();
   const Lines deck = deckOf(c);
-  memhost::Network network;
-  network.setAppDir(testing::dataFolder());
-  const testing::RunOutput out = testing::runDeck(&rivodo, network, deck, testing::examplePresets(c.example));
+  const testing::RunOutput out = testing::runAlone(&rivodo, deck, testing::examplePresets(c.example));
   ASSERT_FALSE(out.report.empty());
 
   if (c.refused) {

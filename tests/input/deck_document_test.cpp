@@ -178,11 +178,7 @@ std::string firstDifference(const testing::RunOutput& a, const testing::RunOutpu
   return "messages or properties differ";
 }
 
-testing::RunOutput run(const Lines& deck) {
-  memhost::Network network;
-  network.setAppDir(testing::dataFolder());
-  return testing::runDeck(&rivodo, network, deck);
-}
+testing::RunOutput run(const Lines& deck) { return testing::runAlone(&rivodo, deck); }
 
 TEST(DeckDocument, NamesEveryCardTheReaderTakesAndListsEachCountedCardsItems) {
   const Document doc = readDocument();

@@ -26,11 +26,7 @@ const std::string kTerminated = "        ********** EXECUTION TERMINATED *******
 
 using testing::exampleWith;
 
-testing::RunOutput run(const Lines& deck) {
-  memhost::Network network;
-  network.setAppDir(testing::dataFolder());
-  return testing::runDeck(&rivodo, network, deck);
-}
+testing::RunOutput run(const Lines& deck) { return testing::runAlone(&rivodo, deck); }
 
 bool hasMessage(const testing::RunOutput& out, int16_t number) {
   return std::any_of(out.messages.begin(), out.messages.end(), [&](const Message& m) { return m.number == number; });

@@ -116,11 +116,7 @@ Lines withCards(Lines deck, const Lines& cards) {
   return deck;
 }
 
-testing::RunOutput run(const Lines& deck) {
-  memhost::Network network;
-  network.setAppDir(testing::dataFolder());
-  return testing::runDeck(&rivodo, network, deck);
-}
+testing::RunOutput run(const Lines& deck) { return testing::runAlone(&rivodo, deck); }
 
 // The gasket diameter of flange 2 as the host receives it (inches).
 template <typename Output>
