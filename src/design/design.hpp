@@ -32,6 +32,15 @@ void THICK(State& s, RunValues& rv, ThickCall& call, int32_t& ISEV);
 // than the part's outside diameter (beyond a relative 1e-5) ends the run
 // with message 15053.
 void NOZFIT(State& s, const ThickCall& channel, const ThickCall& shell, int32_t& ISEV);
+// Each girth flange diameter that a card gave (cards 207 to 211: the cover
+// plate OD and the diameters of the front and rear flange pairs), once THICK
+// has given the cylinders their walls: it must exceed the outside diameter
+// of every cylinder that the flange or its pair joins, the channel
+// (cladding included), the shell (a kettle's front pair joins its channel
+// only) and an S head's bonnet (`bonnetOD`, 0 without one), or the flange
+// is no ring. Otherwise the run ends with message 15053.
+void checkGirthFlangeFit(State& s, const RunValues& rv, const ThickCall& channel, const ThickCall& shell, float bonnetOD,
+            int32_t& ISEV);
 // A design pressure below 0 on either side: one warning (message 15057)
 // that walls, heads and tubesheets are sized for its magnitude, with no
 // external-pressure check.

@@ -20,6 +20,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "design/design.hpp"
 #include "host/file_io.hpp"
@@ -445,17 +446,6 @@ constexpr MainNozzle kMainNozzles[] = {
     {5, 226, "third shell nozzle size", "S3", false},
 };
 
-// Outside diameter (inches) of the neck of a nozzle of nominal size `size`
-// (inches in every run): the pipe of that size. A size without a standard
-// pipe (10.02, 26, 30 in) is its own outside diameter, as the nozzle
-// positions take it.
-float nozzleOutsideDiameterInches(float size) {
-  float OD = 0.0f;
-  int32_t IERR = kPipeSizeNotFound;
-  PIPEOD(OD, size, 0, IERR, 0);
-  return IERR == kPipeSizeFound ? OD : size;
-}
-
 // The part a nozzle sits on, with its outside diameter in the run's units.
 struct NozzlePart {
   const char* name;
@@ -507,12 +497,90 @@ void NOZFIT(State& s, const ThickCall& channel, const ThickCall& shell, int32_t&
     if (n.row == 5 && !(kettle && in.NS(5, 1) == 1.0f)) continue;
     const float size = in.NS(n.row, 3);
     if (!(size > 0.0f)) continue;
-    float nozzleOD = nozzleOutsideDiameterInches(size);
+    float nozzleOD = nozzlePipeOutsideDiameter(size);
     if (metric) nozzleOD *= kMmPerInch;
     const NozzlePart& part = n.onChannel ? channelPart : shellPart;
     // A nozzle as wide as its part (a full-size tee) is built every day.
     if (static_cast<double>(nozzleOD) <= static_cast<double>(part.OD) * (1.0 + kBoundTolerance)) continue;
     reportNozzleWiderThanPart(s, n, size, nozzleOD, part);
+    raiseFatal(ISEV);
+    return;
+  }
+}
+
+namespace {
+
+// A cylinder that a girth flange joins, its outside diameter in the run's
+// units.
+struct Cylinder {
+  const char* name;
+  float OD;
+};
+
+// A girth flange diameter that a card gave, and the cylinders it must clear.
+struct GivenFlangeDiameter {
+  int32_t card;
+  const char* item;  // as the report's flange data name it
+  float value;       // run units
+  std::vector<Cylinder> joins;
+};
+
+bool lookedUp(int32_t mark) { return mark >= 1 && mark <= 8; }
+
+// "Card 207 cover plate OD is 20; it must be greater than 25.75 in, the
+// outside diameter of the channel it joins." Flange data are inches in both
+// unit systems; a metric run adds the millimetres.
+void reportFlangeInsideCylinder(State& s, const GivenFlangeDiameter& f, const Cylinder& widest) {
+  static const fmt::Format kCard("('Dorvane error: Card ',I3,1X,A)");
+  const bool metric = s.msv.UC == kMetric;
+  const auto inches = [&](float v) { return metric ? v / kMmPerInch : v; };
+  std::string text = fmt::render(kCard, {f.card, f.item});
+  text.append(" is ").append(fmt::lengthText(inches(f.value), 0));
+  text.append("; it must be greater than ").append(fmt::lengthText(inches(widest.OD), 0)).append(" in");
+  if (metric) text.append(" (").append(fmt::lengthText(widest.OD, 1)).append(" mm)");
+  text.append(", the outside diameter of the ").append(widest.name).append(" it joins.");
+  reportFatalText(s.io, Msg::ImpossibleDeckValue, text);
+}
+
+}  // namespace
+
+void checkGirthFlangeFit(State& s, const RunValues& rv, const ThickCall& channel, const ThickCall& shell,
+                         float bonnetOD, int32_t& ISEV) {
+  const INPCOM& in = s.inp;
+  const auto& KFLNG = s.msv.KFLNG;
+  const Text1& rear = s.dflt.TREAR;
+  const bool kettle = s.dflt.TSHELL == "K";
+  const Cylinder channelCylinder{"channel", channel.ODOUT + (in.CLADC > 0.0f ? 2.0f * in.CLADC : 0.0f)};
+  const Cylinder shellCylinder{"shell", shell.ODOUT};
+
+  // A diameter is the card's where no flange that shares it was looked up:
+  // the database gives the whole pair otherwise. A 0 is no diameter (none
+  // given, or the unit has no such flange).
+  std::vector<GivenFlangeDiameter> given;
+  if (!lookedUp(KFLNG(1)) && in.DINS(3) > 0.0f) {
+    given.push_back({207, "cover plate OD", in.DINS(3), {channelCylinder}});
+  }
+  if (!lookedUp(KFLNG(2)) && !lookedUp(KFLNG(3)) && in.DINS(4) > 0.0f && rv.frontPairCard != 0) {
+    GivenFlangeDiameter f{rv.frontPairCard, "front channel/shell flange OD", in.DINS(4), {channelCylinder}};
+    // The kettle shell's wide barrel lies beyond the front pair.
+    if (!kettle) f.joins.push_back(shellCylinder);
+    given.push_back(f);
+  }
+  // The bonnet's flange alone gives the rear diameter of an S head.
+  const bool rearLookedUp = rear == "S" ? lookedUp(KFLNG(5)) : lookedUp(KFLNG(4)) || lookedUp(KFLNG(5));
+  if (!rearLookedUp && in.DINS(7) > 0.0f && rv.rearPairCard != 0) {
+    GivenFlangeDiameter f{rv.rearPairCard, "rear shell/channel flange OD", in.DINS(7), {}};
+    if (!kettle) f.joins.push_back(shellCylinder);
+    if (rear == "S" && bonnetOD > 0.0f) f.joins.push_back({"bonnet", bonnetOD});
+    if (rear == "L" || rear == "M" || rear == "N") f.joins.push_back(channelCylinder);
+    given.push_back(f);
+  }
+
+  for (const GivenFlangeDiameter& f : given) {
+    const auto widest = std::max_element(f.joins.begin(), f.joins.end(),
+                                         [](const Cylinder& a, const Cylinder& b) { return a.OD < b.OD; });
+    if (widest == f.joins.end() || f.value > widest->OD) continue;
+    reportFlangeInsideCylinder(s, f, *widest);
     raiseFatal(ISEV);
     return;
   }

@@ -145,6 +145,7 @@ void CALMAIN(State& s, int32_t& ISEV) {
   copyOutsideDiameter(s, 178, shell.ODOUT);
   if (fatal(ISEV)) return;
 
+  float bonnetOD = 0.0f;
   if (d.TREAR == "S") {
     in.DINS(6) = in.DREAR;
     ThickCall bonnet = shell;
@@ -156,11 +157,15 @@ void CALMAIN(State& s, int32_t& ISEV) {
     THICK(s, rv, bonnet, ISEV);
     copyOutsideDiameter(s, 176, bonnet.ODOUT);
     if (fatal(ISEV)) return;
+    bonnetOD = bonnet.ODOUT;
   }
 
-  // With the walls known: a nozzle wider than its part cannot be built,
-  // and a vacuum design is warned, once, that it was sized by magnitude.
+  // With the walls known: a nozzle wider than its part, or a girth flange
+  // not beyond a cylinder it joins, cannot be built, and a vacuum design is
+  // warned, once, that it was sized by magnitude.
   NOZFIT(s, channel, shell, ISEV);
+  if (fatal(ISEV)) return;
+  checkGirthFlangeFit(s, rv, channel, shell, bonnetOD, ISEV);
   if (fatal(ISEV)) return;
   VACWRN(s, ISEV);
 

@@ -219,4 +219,11 @@ void PIPEOD(float& OD, float SIZE, int32_t UC, int32_t& IERR, int32_t IODD) {
   if (UC == kMillimetres) OD *= kMmPerInch;
 }
 
+float nozzlePipeOutsideDiameter(float size) {
+  float OD = 0.0f;
+  int32_t IERR = kPipeSizeNotFound;
+  PIPEOD(OD, size, 0, IERR, 0);
+  return IERR == kPipeSizeFound ? OD : size;
+}
+
 }  // namespace dorvane

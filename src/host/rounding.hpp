@@ -70,4 +70,10 @@ void RNDTS(float& X, int32_t UC);
 // kPipeSizeNotFound with OD = 0.
 void PIPEOD(float& OD, float SIZE, int32_t UC, int32_t& IERR, int32_t IODD);
 
+// Outside diameter, inches, of the neck of a nozzle of nominal size `size`
+// (inches in every run): the pipe of that size. A size without a standard
+// pipe (10.02, 26, 30 in) is its own outside diameter, as the nozzle
+// positions take it.
+float nozzlePipeOutsideDiameter(float size);
+
 }  // namespace dorvane

@@ -16,6 +16,9 @@ struct RunValues {
   float EFFS = 0.0f;
   float SAPC = 0.0f, SAPLC = 0.0f; // channel: pipe, plate
   float EFFC = 0.0f;
+  // The card, 208 or 209 (210 or 211), read last of those that give the
+  // front (rear) flange pair's one outside diameter; 0 when none gave it.
+  int32_t frontPairCard = 0, rearPairCard = 0;
   // Unit constants of the run.
   float PSLIM = 0.0f;              // largest diameter made from pipe
   float THKP2 = 0.0f, THKP3 = 0.0f;

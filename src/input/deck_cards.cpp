@@ -116,18 +116,22 @@ CardProblem readNumericCard(State& s, RunValues& rv, CardCodes& codes, const Car
       return p;
     case 208:
       p = freeForm(c, {number, in.FLNG(2, 1), in.FLNG(2, 2), in.BOLT(2), in.DINS(4), in.GASD});
+      rv.frontPairCard = 208;
       markGirthFlange(m.KFLNG, 2, {in.FLNG(2, 1), in.FLNG(2, 2), in.BOLT(2), in.DINS(4), in.GASD});
       return p;
     case 209:
       p = freeForm(c, {number, in.FLNG(3, 1), in.FLNG(3, 2), in.BOLT(3), in.DINS(4)});
+      rv.frontPairCard = 209;
       markGirthFlange(m.KFLNG, 3, {in.FLNG(3, 1), in.FLNG(3, 2), in.BOLT(3), in.DINS(4)});
       return p;
     case 210:
       p = freeForm(c, {number, in.FLNG(4, 1), in.FLNG(4, 2), in.BOLT(4), in.DINS(7)});
+      rv.rearPairCard = 210;
       markGirthFlange(m.KFLNG, 4, {in.FLNG(4, 1), in.FLNG(4, 2), in.BOLT(4), in.DINS(7)});
       return p;
     case 211:
       p = freeForm(c, {number, in.FLNG(5, 1), in.FLNG(5, 2), in.BOLT(5), in.DINS(7)});
+      rv.rearPairCard = 211;
       markGirthFlange(m.KFLNG, 5, {in.FLNG(5, 1), in.FLNG(5, 2), in.BOLT(5), in.DINS(7)});
       return p;
     case 212:

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "aes-inch",
                 {"203,BFM", "204,10,32,2", "205,150,150,0.125,0.125,650,650,0,0,0", "215,150#,150#,RF,RF",
                  "216,3,3,1,1,0,180,0,180", "220,0.75,0,0.109,75,0,1.75", "221,27.66,0,0",
-                 "208,3.125,5.894,0.75,10,11.033", "225,0"},
+                 "208,3.125,5.894,0.75,12,11.033", "225,0"},
                 15054,
                 "Dorvane error: The specified inlet baffle spacing of 27.66 in leaves a central baffled length of "
                 "0.09 in, shorter than the smallest baffle spacing in general use, 2 in. Layouts with fewer than "
