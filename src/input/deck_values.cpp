@@ -49,7 +49,9 @@ struct DeckValue {
   std::string text() const { return integer ? valueText(i) : valueText(r); }
 };
 
-enum class Side { AtLeast, Above, AtMost, Below };
+// Whole: a count that the deck reads as a real number must have no
+// fraction, since no unit has part of a tube, a baffle or an inlet.
+enum class Side { AtLeast, Above, AtMost, Below, Whole };
 
 // A count is compared, and shown, as a whole number; a measure (a length,
 // a diameter, a pressure, a temperature) meets a bound it equals to within
@@ -73,6 +75,13 @@ struct Limit {
 constexpr float kPsiPerKgSqCm = 14.2233f;
 
 constexpr Limit kAtLeastOne{Side::AtLeast, 1.0f, 1.0f, "", "", "", Kind::Count};
+constexpr Limit kWholeNumber{Side::Whole, 0.0f, 0.0f, "", "", "", Kind::Count};
+// A bundle without tubes transfers no heat: no exchanger has none.
+constexpr Limit kAtLeastOneTube{Side::AtLeast, 1.0f, 1.0f, "", "", "a unit without tubes is no heat exchanger",
+                                Kind::Count};
+// Orientations are angles around the shell, within one turn.
+constexpr Limit kNoNegativeAngle{Side::AtLeast, 0.0f, 0.0f, "degrees", "degrees"};
+constexpr Limit kOneTurn{Side::AtMost, 360.0f, 360.0f, "degrees", "degrees", "one full turn"};
 constexpr Limit kPositive{Side::Above, 0.0f, 0.0f};
 constexpr Limit kNotNegative{Side::AtLeast, 0.0f, 0.0f};
 constexpr Limit kFullVacuum{Side::AtLeast, -14.7f, -14.7f / kPsiPerKgSqCm, "psi", "kg/sq cm", "full vacuum"};
@@ -107,9 +116,12 @@ constexpr Limit kNozzleTableRows{Side::AtMost, static_cast<float>(kMaxExtraNozzl
 constexpr Limit kShellBore{Side::AtMost, 0.0f, 0.0f, "in", "mm", "the shell inside diameter"};
 constexpr Limit kShellBoreInches{Side::AtMost, 0.0f, 0.0f, "in", "in", "the shell inside diameter"};
 // Bounds that no exchanger comes near, so that every value a run goes on
-// with is finite: tubes of over 2.5 km, a kettle 83 ft across, 25 ft from
-// its weir to its head, allowances, cladding or insulation of 10 in.
-constexpr Limit kLongestUnit{Side::AtMost, 100000.0f, 2540000.0f, "in", "mm", "far longer than any exchanger"};
+// with is finite and every field of the report shows it: tubes of over
+// 300 ft (91.44 m), a kettle 83 ft across, 25 ft from its weir to its head,
+// allowances, cladding or insulation of 10 in, tubes of 10 in (254 mm)
+// across.
+constexpr Limit kLongestUnit{Side::AtMost, 3600.0f, 91440.0f, "in", "mm", "far longer than any exchanger"};
+constexpr Limit kWidestTube{Side::AtMost, 9.999f, 253.9f, "in", "mm", "far wider than any exchanger's tube"};
 constexpr Limit kLongestPastWeir{Side::AtMost, 300.0f, 7620.0f, "in", "mm", "far longer than in any kettle"};
 constexpr Limit kWidestKettle{Side::AtMost, 1000.0f, 25400.0f, "in", "mm", "far wider than any exchanger"};
 constexpr Limit kThickestLayer{Side::Below, 10.0f, 254.0f, "in", "mm", "far thicker than on any exchanger"};
@@ -117,6 +129,10 @@ constexpr Limit kThickestLayer{Side::Below, 10.0f, 254.0f, "in", "mm", "far thic
 // exchanger flanges are a few inches thick and some 100 in across.
 constexpr Limit kFlangeSize{Side::Below, 100.0f, 100.0f, "in", "in", "far beyond any exchanger's flange"};
 constexpr Limit kFlangeDiameter{Side::AtMost, 1000.0f, 1000.0f, "in", "in", "far wider than any exchanger's flange"};
+// The largest nozzle flanges are some 80 in across.
+constexpr Limit kNozzleFlangeDiameter{Side::AtMost, 99.99f, 99.99f, "in", "in", "far wider than any nozzle's flange"};
+// A nozzle flange is bored for its pipe and reaches beyond it.
+constexpr Limit kBeyondPipe{Side::Above, 0.0f, 0.0f, "in", "in"};
 // A shell has one or two inlets, a large condenser a few more.
 constexpr Limit kShellInlets{Side::AtMost, 99.0f, 99.0f, "", "", "far more inlets than any shell has", Kind::Count};
 
@@ -245,6 +261,50 @@ constexpr Codes kDividedFlowInlets{
     [](const Cells& c) { return c.in.NS(3, 1) == 1.0f || c.in.NS(3, 1) == 2.0f; },
     [](const Cells& c) { return valueText(c.in.NS(3, 1)); }};
 
+// A nozzle flange given on card 217 or 227 must reach beyond the pipe it is
+// bored for. Nozzle sizes and flange data are inches in both unit systems.
+// The third shell nozzle is a kettle's: card 226 describes it, or a weir
+// without card 226 gives it the shell inlet's size.
+bool thirdShellNozzle(const Cells& c) {
+  return kettle(c) && (c.m.CARDIN(226 - 200) || c.in.IWEIR == 1);
+}
+template <int row>
+float nozzleSize(const Cells& c) {
+  if (row == 5 && !c.m.CARDIN(226 - 200)) return c.in.NS(3, 3);
+  return c.in.NS(row, 3);
+}
+template <int row>
+bool nozzleFlangeGiven(const Cells& c) {
+  if (row == 5 && !thirdShellNozzle(c)) return false;
+  return c.in.NS(row, 4) > 0.0f && nozzleSize<row>(c) > 0.0f;
+}
+template <int row>
+float pipeOutsideDiameter(const Cells& c) {
+  return nozzlePipeOutsideDiameter(nozzleSize<row>(c));
+}
+// "the outside diameter of the pipe of nozzle S1, size 8": the mark as the
+// deck gives it, or the one the unit gives the nozzle.
+template <int row>
+std::string pipeReason(const Cells& c) {
+  static constexpr const char* kMarks[] = {"T1", "T2", "S1", "S2", "S3"};
+  const std::string_view given = c.in.ND1(row, 1).trimmed();
+  const std::string mark = given.empty() ? kMarks[row - 1] : std::string(given);
+  return "the outside diameter of the pipe of nozzle " + mark + ", size " + valueText(nozzleSize<row>(c));
+}
+
+// Card 223 item 1 places the rear shell nozzle of an E shell in the baffle
+// layout and, on a removable bundle other than a kettle's, decides the
+// support plate's weight; there any other value would lay out a unit that
+// is neither of the two.
+bool rearShellNozzleActs(const Cells& c) {
+  const Text1& rear = c.d.TREAR;
+  const bool removableBundle = rear == "S" || rear == "T" || rear == "U";
+  return c.d.TSHELL == "E" || (removableBundle && !kettle(c));
+}
+constexpr Codes kRearShellNozzle{"0 (over the bundle) or 1 (beyond the bundle)",
+                                 [](const Cells& c) { return c.in.IRSNOZ == 0 || c.in.IRSNOZ == 1; },
+                                 [](const Cells& c) { return valueText(c.in.IRSNOZ); }};
+
 // A kettle has a weir (1) or none (0).
 constexpr Codes kKettleWeir{"0 (no weir) or 1 (a weir)",
                             [](const Cells& c) { return c.in.IWEIR == 0 || c.in.IWEIR == 1; },
@@ -348,22 +408,38 @@ const Rule kRules[] = {
     {216, "tube outlet nozzle size", nozzle<2, 3>, kNotNegative},
     {216, "shell inlet nozzle size", nozzle<3, 3>, kNotNegative},
     {216, "shell outlet nozzle size", nozzle<4, 3>, kNotNegative},
+    {216, "tube inlet nozzle orientation", nozzle<1, 2>, kNoNegativeAngle},
+    {216, "tube inlet nozzle orientation", nozzle<1, 2>, kOneTurn},
+    {216, "tube outlet nozzle orientation", nozzle<2, 2>, kNoNegativeAngle},
+    {216, "tube outlet nozzle orientation", nozzle<2, 2>, kOneTurn},
+    {216, "shell inlet nozzle orientation", nozzle<3, 2>, kNoNegativeAngle},
+    {216, "shell inlet nozzle orientation", nozzle<3, 2>, kOneTurn},
+    {216, "shell outlet nozzle orientation", nozzle<4, 2>, kNoNegativeAngle},
+    {216, "shell outlet nozzle orientation", nozzle<4, 2>, kOneTurn},
     // A flange diameter or length of 0 sends the nozzle to the standard
     // flange table.
     {217, "tube inlet nozzle flange diameter", nozzle<1, 4>, kNotNegative},
-    {217, "tube inlet nozzle flange diameter", nozzle<1, 4>, kFlangeDiameter},
+    {217, "tube inlet nozzle flange diameter", nozzle<1, 4>, kNozzleFlangeDiameter},
+    {217, "tube inlet nozzle flange diameter", nozzle<1, 4>, kBeyondPipe, nozzleFlangeGiven<1>,
+     pipeOutsideDiameter<1>, Report::Impossible, pipeReason<1>},
     {217, "tube inlet nozzle flange length", nozzle<1, 5>, kNotNegative},
     {217, "tube inlet nozzle flange length", nozzle<1, 5>, kFlangeSize},
     {217, "tube outlet nozzle flange diameter", nozzle<2, 4>, kNotNegative},
-    {217, "tube outlet nozzle flange diameter", nozzle<2, 4>, kFlangeDiameter},
+    {217, "tube outlet nozzle flange diameter", nozzle<2, 4>, kNozzleFlangeDiameter},
+    {217, "tube outlet nozzle flange diameter", nozzle<2, 4>, kBeyondPipe, nozzleFlangeGiven<2>,
+     pipeOutsideDiameter<2>, Report::Impossible, pipeReason<2>},
     {217, "tube outlet nozzle flange length", nozzle<2, 5>, kNotNegative},
     {217, "tube outlet nozzle flange length", nozzle<2, 5>, kFlangeSize},
     {217, "shell inlet nozzle flange diameter", nozzle<3, 4>, kNotNegative},
-    {217, "shell inlet nozzle flange diameter", nozzle<3, 4>, kFlangeDiameter},
+    {217, "shell inlet nozzle flange diameter", nozzle<3, 4>, kNozzleFlangeDiameter},
+    {217, "shell inlet nozzle flange diameter", nozzle<3, 4>, kBeyondPipe, nozzleFlangeGiven<3>,
+     pipeOutsideDiameter<3>, Report::Impossible, pipeReason<3>},
     {217, "shell inlet nozzle flange length", nozzle<3, 5>, kNotNegative},
     {217, "shell inlet nozzle flange length", nozzle<3, 5>, kFlangeSize},
     {217, "shell outlet nozzle flange diameter", nozzle<4, 4>, kNotNegative},
-    {217, "shell outlet nozzle flange diameter", nozzle<4, 4>, kFlangeDiameter},
+    {217, "shell outlet nozzle flange diameter", nozzle<4, 4>, kNozzleFlangeDiameter},
+    {217, "shell outlet nozzle flange diameter", nozzle<4, 4>, kBeyondPipe, nozzleFlangeGiven<4>,
+     pipeOutsideDiameter<4>, Report::Impossible, pipeReason<4>},
     {217, "shell outlet nozzle flange length", nozzle<4, 5>, kNotNegative},
     {217, "shell outlet nozzle flange length", nozzle<4, 5>, kFlangeSize},
 
@@ -372,24 +448,26 @@ const Rule kRules[] = {
      kNozzleTableRows, nullptr, nullptr, Report::NozzleRowsFull},
     {.card = 218, .item = "number of shell inlet nozzles", .applies = dividedFlowShell, .codes = &kDividedFlowInlets},
     {218, "number of shell inlet nozzles", nozzle<3, 1>, kNotNegative},
+    {218, "number of shell inlet nozzles", nozzle<3, 1>, kWholeNumber},
     {218, "number of shell inlet nozzles", nozzle<3, 1>, kShellInlets},
 
     // The support takes 2 or 4 lugs whatever the count given.
     {219, "number of support lugs", [](const Cells& c) -> DeckValue { return c.d.NLUG; }, kNotNegative},
 
     {220, "tube outside diameter", [](const Cells& c) -> DeckValue { return c.in.DTUBE; }, kPositive},
+    {220, "tube outside diameter", [](const Cells& c) -> DeckValue { return c.in.DTUBE; }, kWidestTube},
     {220, "tube outside diameter", [](const Cells& c) -> DeckValue { return c.in.DTUBE; }, kShellBore, shellKnown,
      shellBore},
     {220, "tube wall", [](const Cells& c) -> DeckValue { return c.in.TWALL; }, kPositive},
     {220, "tube wall", [](const Cells& c) -> DeckValue { return c.in.TWALL; }, kBelowHalfTube, nullptr, halfTube},
-    // No tubes weigh nothing and leave the tubesheets and baffles undrilled:
-    // an outline without tubes is still an outline.
-    {220, "number of tubes", [](const Cells& c) -> DeckValue { return c.in.TNUM; }, kNotNegative},
+    {220, "number of tubes", [](const Cells& c) -> DeckValue { return c.in.TNUM; }, kAtLeastOneTube},
+    {220, "number of tubes", [](const Cells& c) -> DeckValue { return c.in.TNUM; }, kWholeNumber},
     // A count wider than the report's field widens the field.
     {220, "number of tubes", [](const Cells& c) -> DeckValue { return c.in.TNUM; }, kTubesInShell, shellHoldsTubes,
      tubesFittingTheShell},
     // 0 baffles: the count follows from the spacing.
     {220, "number of baffles", [](const Cells& c) -> DeckValue { return c.in.BNUM; }, kNotNegative},
+    {220, "number of baffles", [](const Cells& c) -> DeckValue { return c.in.BNUM; }, kWholeNumber},
     {220, "number of baffles", [](const Cells& c) -> DeckValue { return c.in.BNUM; }, kBafflesFit,
      countTakenAsGiven, bafflesFittingTheTubes, Report::Impossible, bafflesFitReason},
     {220, "number of baffles", [](const Cells& c) -> DeckValue { return c.in.BNUM; }, kFourDigitField},
@@ -412,6 +490,8 @@ const Rule kRules[] = {
     {222, "kettle shell inside diameter", insideDiameter<5>, kWidestKettle, kettle},
     {.card = 222, .item = "kettle weir", .applies = kettle, .codes = &kKettleWeir},
 
+    {.card = 223, .item = "rear shell nozzle position", .applies = rearShellNozzleActs, .codes = &kRearShellNozzle},
+
     {224, "number of shells per unit", [](const Cells& c) -> DeckValue { return c.in.NSUNIT; }, kAtLeastOne},
     {224, "number of shells per unit", [](const Cells& c) -> DeckValue { return c.in.NSUNIT; }, kTwoDigitField},
     {224, "number of units", [](const Cells& c) -> DeckValue { return c.in.NUNIT; }, kAtLeastOne},
@@ -424,9 +504,14 @@ const Rule kRules[] = {
     // The third shell nozzle and the weir are a kettle's; on other shells the
     // card is read and left unused.
     {226, "third shell nozzle size", nozzle<5, 3>, kNotNegative},
+    {226, "third shell nozzle orientation", nozzle<5, 2>, kNoNegativeAngle},
+    {226, "third shell nozzle orientation", nozzle<5, 2>, kOneTurn},
+    {226, "length past the weir", [](const Cells& c) -> DeckValue { return c.in.WEIRL; }, kNotNegative, kettle},
     {226, "length past the weir", [](const Cells& c) -> DeckValue { return c.in.WEIRL; }, kLongestPastWeir, kettle},
     {227, "third shell nozzle flange diameter", nozzle<5, 4>, kNotNegative},
-    {227, "third shell nozzle flange diameter", nozzle<5, 4>, kFlangeDiameter},
+    {227, "third shell nozzle flange diameter", nozzle<5, 4>, kNozzleFlangeDiameter},
+    {227, "third shell nozzle flange diameter", nozzle<5, 4>, kBeyondPipe, nozzleFlangeGiven<5>,
+     pipeOutsideDiameter<5>, Report::Impossible, pipeReason<5>},
     {227, "third shell nozzle flange length", nozzle<5, 5>, kNotNegative},
     {227, "third shell nozzle flange length", nozzle<5, 5>, kFlangeSize},
 };
@@ -440,6 +525,7 @@ Side wholeCountBound(Side side, double& bound) {
     case Side::Above: bound = std::floor(bound) + 1.0; return Side::AtLeast;
     case Side::AtMost: bound = std::floor(bound); return Side::AtMost;
     case Side::Below: bound = std::ceil(bound) - 1.0; return Side::AtMost;
+    case Side::Whole: return Side::Whole;
   }
   return side;
 }
@@ -452,6 +538,7 @@ bool within(Side side, double value, double bound, Kind kind) {
     case Side::Above: return value > bound;
     case Side::AtMost: return value <= bound + slack;
     case Side::Below: return value < bound;
+    case Side::Whole: return value == std::floor(value);
   }
   return false;
 }
@@ -462,6 +549,7 @@ const char* sideWords(Side side) {
     case Side::Above: return "greater than";
     case Side::AtMost: return "at most";
     case Side::Below: return "less than";
+    case Side::Whole: return "a whole number";
   }
   return "";
 }
@@ -476,6 +564,7 @@ std::string boundText(double bound, Kind kind) {
 // "at least -14.7 psi (full vacuum)": the rule a value breaks.
 std::string ruleText(const Limit& limit, Side side, double bound, bool metric, const std::string& reason) {
   std::string text = sideWords(side);
+  if (side == Side::Whole) return text;
   text.append(" ").append(boundText(bound, limit.kind));
   const std::string_view unit = metric ? limit.unitMetric : limit.unitInch;
   if (!unit.empty()) text.append(" ").append(unit);

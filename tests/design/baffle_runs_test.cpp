@@ -197,12 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "shorter than the baffled length of 95.34375 in that the other end spacings leave for each"},
         BaffleRun{"EndInletsBeyondTheSpan", "ajs-inch", "37", "in", {"218,0,0,2", "221,90,0,0"}, 0, 15056,
                   "Dorvane error: The specified inlet baffle spacing of 90 in leaves no central baffle spacing"},
-        BaffleRun{"EndInletsWithinTheSpan", "ajs-inch", "37", "in", {"218,0,0,2", "221,50,0,0"}, 6},
-        // 70,000 in tubes at a given 2 in: some 35,000 baffles.
-        BaffleRun{"MoreBafflesThanACountHolds", "bem-vertical", "19.25", "in", {"204,19.25,70000,1", "221,0,2,0"}, 0,
-                  15054,
-                  "Dorvane error: The specified central baffle spacing of 2 in would put more than 9999 baffles, "
-                  "the most a baffle count may be, in the central baffled length of 69972.5 in."}),
+        BaffleRun{"EndInletsWithinTheSpan", "ajs-inch", "37", "in", {"218,0,0,2", "221,50,0,0"}, 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The refusal of the example kettle's given layout: `count` baffles at the

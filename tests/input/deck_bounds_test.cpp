@@ -65,17 +65,18 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"AllowanceBeyond", "aes-inch", "25", "in", {"205,150,300,10.01,0.125,500,450,0,0,0"}, 1, 15053},
         BoundCase{"MetricInsulationInside", "bem-metric", "610", "mm", {"205,10,12,3,3,200,150,253.746,0,0"}, 0, 0},
         BoundCase{"MetricInsulationBeyond", "bem-metric", "610", "mm", {"205,10,12,3,3,200,150,254.254,0,0"}, 1, 15053},
-        // Straight tube length at most 100,000 in (2,540,000 mm).
-        BoundCase{"TubesInside", "ahl-inch", "33", "in", {"204,33,99900,2"}, 0, 0},
-        BoundCase{"TubesBeyond", "ahl-inch", "33", "in", {"204,33,100100,2"}, 1, 15053},
-        BoundCase{"MetricTubesInside", "agt-metric", "889", "mm", {"204,889,2537460,2"}, 0, 0},
-        BoundCase{"MetricTubesBeyond", "agt-metric", "889", "mm", {"204,889,2542540,2"}, 1, 15053},
-        // Tube outside diameter at most the shell's bore (no tubes, so that
-        // the packing does not speak first).
-        BoundCase{"TubeDiameterInside", "aes-inch", "25", "in", {"220,24.975,0,0.083,0,0,1.75"}, 0, 0},
-        BoundCase{"TubeDiameterBeyond", "aes-inch", "25", "in", {"220,25.025,0,0.083,0,0,1.75"}, 1, 15053},
-        BoundCase{"MetricTubeDiameterInside", "bem-metric", "610", "mm", {"220,609.39,0,2.11,0,0,1.75"}, 0, 0},
-        BoundCase{"MetricTubeDiameterBeyond", "bem-metric", "610", "mm", {"220,610.61,0,2.11,0,0,1.75"}, 1, 15053},
+        // Straight tube length at most 3600 in (91,440 mm).
+        BoundCase{"TubesInside", "ahl-inch", "33", "in", {"204,33,3596.4,2"}, 0, 0},
+        BoundCase{"TubesBeyond", "ahl-inch", "33", "in", {"204,33,3603.6,2"}, 1, 15053},
+        BoundCase{"MetricTubesInside", "agt-metric", "889", "mm", {"204,889,91348.56,2"}, 0, 0},
+        BoundCase{"MetricTubesBeyond", "agt-metric", "889", "mm", {"204,889,91531.44,2"}, 1, 15053},
+        // Tube outside diameter at most 9.999 in (253.9 mm): one tube in one
+        // pass, so that the packing does not speak first.
+        BoundCase{"TubeDiameterInside", "aes-inch", "25", "in", {"204,25,192,1", "220,9.989,0,0.083,1,0,1.75"}, 0, 0},
+        BoundCase{"TubeDiameterBeyond", "aes-inch", "25", "in", {"204,25,192,1", "220,10.009,0,0.083,1,0,1.75"}, 1,
+                  15053},
+        BoundCase{"MetricTubeDiameterInside", "bem-metric", "610", "mm", {"220,253.6461,0,2.11,1,0,1.75"}, 0, 0},
+        BoundCase{"MetricTubeDiameterBeyond", "bem-metric", "610", "mm", {"220,254.1539,0,2.11,1,0,1.75"}, 1, 15053},
         // The tubes in the densest packing: 1007 of 0.75 in in 25 in, 929
         // of 19.05 mm in 610 mm.
         BoundCase{"TubeCountInside", "aes-inch", "25", "in", {"220,0.75,0,0.083,1007,0,1.75"}, 0, 0},
@@ -120,13 +121,15 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"MetricWeirInside", "akt-inch", "762", "mm", with(kMetricKettle, {"226,2,0,7612.38"}), 0, 0},
         BoundCase{"MetricWeirBeyond", "akt-inch", "762", "mm", with(kMetricKettle, {"226,2,0,7627.62"}), 1, 15053},
         // Flange data, in inches in both unit systems: thickness, length and
-        // bolt size less than 100 in, diameters at most 1000 in.
+        // bolt size less than 100 in, girth flange diameters at most 1000 in,
+        // nozzle flange diameters at most 99.99 in.
         BoundCase{"FlangeInside", "bem-metric", "610", "mm", {"209,99.9,3,0.75,25"}, 0, 0},
         BoundCase{"FlangeBeyond", "bem-metric", "610", "mm", {"209,100.1,3,0.75,25"}, 1, 15053},
         BoundCase{"FlangeDiameterInside", "aes-inch", "25", "in", {"208,2,3,0.75,25,999"}, 0, 0},
         BoundCase{"FlangeDiameterBeyond", "aes-inch", "25", "in", {"208,2,3,0.75,25,1001"}, 1, 15053},
-        BoundCase{"MetricFlangeDiameterInside", "bem-metric", "610", "mm", {"217,999,4,11,3.5,13.5,4,13.5,4"}, 0, 0},
-        BoundCase{"MetricFlangeDiameterBeyond", "bem-metric", "610", "mm", {"217,1001,4,11,3.5,13.5,4,13.5,4"}, 1,
+        BoundCase{"MetricFlangeDiameterInside", "bem-metric", "610", "mm", {"217,99.89,4,11,3.5,13.5,4,13.5,4"}, 0,
+                  0},
+        BoundCase{"MetricFlangeDiameterBeyond", "bem-metric", "610", "mm", {"217,100.09,4,11,3.5,13.5,4,13.5,4"}, 1,
                   15053},
         // The lug count is replaced by 2 or 4: any count runs.
         BoundCase{"AnyLugCount", "bem-vertical", "19.25", "in", {"219,1,1,100"}, 0, 0},

@@ -167,12 +167,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "Dorvane error: Card 219 number of support lugs is -4; it must be at least 0."},
         RefusedCase{"aes-inch", {"220,-0.75,0,0.083,380,0,1.75"},
                     "Dorvane error: Card 220 tube outside diameter is -0.75; it must be greater than 0."},
-        RefusedCase{"aes-inch", {"220,25.1,0,0.083,0,0,1.75"},
-                    "Dorvane error: Card 220 tube outside diameter is 25.1; it must be at most 25 in (the shell inside "
+        // The bore bounds the tube only in shells narrower than the widest
+        // tube, 9.999 in (253.9 mm).
+        RefusedCase{"aes-inch", {"204,8,192,1", "220,8.1,0,0.083,1,0,1.75"},
+                    "Dorvane error: Card 220 tube outside diameter is 8.1; it must be at most 8 in (the shell inside "
                     "diameter)."},
-        RefusedCase{"bem-metric", {"220,611,0,2.11,0,0,1.75"},
-                    "Dorvane error: Card 220 tube outside diameter is 611; it must be at most 610 mm (the shell inside "
-                    "diameter)."},
+        RefusedCase{"bem-metric", {"204,203.2,4880,1", "220,210,0,2.11,1,0,1.75"},
+                    "Dorvane error: Card 220 tube outside diameter is 210; it must be at most 203.2 mm (the shell "
+                    "inside diameter)."},
+        RefusedCase{"aes-inch", {"220,25.1,0,0.083,380,0,1.75"},
+                    "Dorvane error: Card 220 tube outside diameter is 25.1; it must be at most 9.999 in (far wider than "
+                    "any exchanger's tube)."},
+        RefusedCase{"bem-metric", {"220,611,0,2.11,300,0,1.75"},
+                    "Dorvane error: Card 220 tube outside diameter is 611; it must be at most 253.9 mm (far wider than "
+                    "any exchanger's tube)."},
         RefusedCase{"aes-inch", {"220,0.75,0,0,380,0,1.75"},
                     "Dorvane error: Card 220 tube wall is 0; it must be greater than 0."},
         // The text is longer than a report line: the report breaks it at a
@@ -181,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Dorvane error: Card 220 tube wall is 0.5; it must be less than 0.375 (half the tube outside "
                     "diameter)."},
         RefusedCase{"aes-inch", {"220,0.75,0,0.083,-380,0,1.75"},
-                    "Dorvane error: Card 220 number of tubes is -380; it must be at least 0."},
+                    "Dorvane error: Card 220 number of tubes is -380; it must be at least 1 (a unit without tubes is no "
+                    "heat exchanger)."},
         // Circles of 0.75 in packed as densely as circles pack, touching in
         // a hexagonal pattern, number pi / (2 sqrt 3) x (25 / 0.75)**2 =
         // 1007.67 in a 25 in bore: 1007 whole tubes.
@@ -205,10 +214,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "packing of the tubes in the shell)."},
         // Each pass needs tubes of its own; 200 U-tubes make 400 holes.
         RefusedCase{"ahl-inch", {"204,33,100100,2"},
-                    "Dorvane error: Card 204 straight tube length is 100100; it must be at most 100000 in (far longer "
+                    "Dorvane error: Card 204 straight tube length is 100100; it must be at most 3600 in (far longer "
                     "than any exchanger)."},
-        RefusedCase{"bem-metric", {"204,610,2542540,1"},
-                    "Dorvane error: Card 204 straight tube length is 2542540; it must be at most 2540000 mm (far "
+        RefusedCase{"ahl-inch", {"204,33,3601,2"},
+                    "Dorvane error: Card 204 straight tube length is 3601; it must be at most 3600 in (far longer "
+                    "than any exchanger)."},
+        RefusedCase{"bem-metric", {"204,610,91441,1"},
+                    "Dorvane error: Card 204 straight tube length is 91441; it must be at most 91440 mm (far "
                     "longer than any exchanger)."},
         RefusedCase{"aes-inch", {"204,25,192,1000"},
                     "Dorvane error: Card 204 tube passes is 1000; it must be at most 380 (the number of tube "
@@ -233,8 +245,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"agt-metric", {"204,889,4880,2", "220,25,0,2.11,300,96,1.75"},
                     "Dorvane error: Card 220 number of baffles is 96; it must be at most 95 (the most baffles that "
                     "fit the straight tube length at the smallest spacing, 50.8 mm)."},
-        // 30000 in tubes hold 14999 baffles; the report's field holds 9999.
-        RefusedCase{"ahl-inch", {"204,33,30000,2", "220,0.75,0,0.083,380,10000,1.75"},
+        // The report's field holds 9999 baffles; a one-pass shell's count is
+        // judged by the baffle check, after this bound.
+        RefusedCase{"aes-inch", {"204,25,3600,2", "220,0.75,0,0.083,380,10000,1.75"},
                     "Dorvane error: Card 220 number of baffles is 10000; it must be at most 9999 (the most the "
                     "report's field holds)."},
         RefusedCase{"aes-inch", {"220,0.75,0,0.083,380,0,-1.75"},
@@ -360,12 +373,12 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"no corrosion allowance", "aes-inch", {"205,150,300,0,0,500,450,0,0,0"}},
         AcceptedCase{"absolute zero and 2500 deg F", "aes-inch", {"205,150,300,0.125,0.125,-459.67,2500,0,0,0"}},
         AcceptedCase{"whole joints", "aes-inch", {"206,1.0,1,3,3,0,0"}},
-        AcceptedCase{"no tubes", "aes-inch", {"220,0.75,0,0.083,0,0,1.75"}},
+        AcceptedCase{"a single tube in one pass", "aes-inch", {"204,25,192,1", "220,0.75,0,0.083,1,0,1.75"}},
         AcceptedCase{"wall just below half the tube, no coupling", "aes-inch", {"220,0.75,0,0.374,380,0,0"}},
         AcceptedCase{"spacings worked out", "aes-inch", {"221,0,0,0"}},
         AcceptedCase{"a girth flange of zeros is looked up", "aes-inch", {"210,0,0,0,0"}},
         AcceptedCase{"zero nozzle flanges take the standard ones", "aes-inch", {"217,0,0,0,0,0,0,0,0"}},
-        AcceptedCase{"an orientation below 0", "aes-inch", {"216,6,6,8,8,-90,180,0,180"}},
+        AcceptedCase{"orientations of 0 and 360", "aes-inch", {"216,6,6,8,8,0,360,360,0"}},
         AcceptedCase{"metric shell at full vacuum and temperature limits", "bem-metric",
                      {"205,-1.0335,12,3,3,-273.15,1371.1,0,0,0"}},
         // Just below the densest packing, 1007.67 in a 25 in bore.
@@ -383,7 +396,8 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"a count the central length takes", "aes-inch", {"221,0,0,0", "220,0.75,0,0.083,380,12,1.75"}},
         AcceptedCase{"more tubes than the report's old field", "aes-inch",
                      {"204,72,240,2", "220,0.5,0,0.049,10500,0,1.75"}},
-        AcceptedCase{"tube as wide as the shell, no tubes", "aes-inch", {"220,25,0,0.083,0,0,1.75"}},
+        AcceptedCase{"the widest tube", "aes-inch", {"204,25,192,1", "220,9.999,0,0.083,1,0,1.75"}},
+        AcceptedCase{"the widest metric tube", "bem-metric", {"220,253.9,0,2.11,1,0,1.75"}},
         AcceptedCase{"coupling as wide as the metric shell", "bem-metric", {"220,19.05,0,2.11,300,0,24.0157"}},
         AcceptedCase{"weir length at the longest", "akt-inch", {"226,2,0,300"}},
         AcceptedCase{"layers just under 10 in", "aes-inch", {"205,150,300,0.125,0.125,500,450,9.99,9.99,0"}},
