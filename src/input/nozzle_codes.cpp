@@ -11,6 +11,7 @@
 
 #include "host/file_io.hpp"
 #include "host/messages.hpp"
+#include "host/record_format.hpp"
 #include "input/input.hpp"
 
 namespace dorvane {
@@ -53,6 +54,18 @@ void unknownShellLetter(State& s, int32_t& ISEV) {
   writeReport(s.io, kLine2);
   writeReport(s.io, kRule);
   postMessage(s.io, Msg::ShellTypeNotRecognised, kSeverityError, kMessage, {shell});
+  raiseFatal(ISEV);
+}
+
+// The rear end option of a vertical unit takes the rear channel's cover off
+// for the tube nozzle's end arrangement; without a tube nozzle on that end
+// the channel would be left open.
+void rearOptionWithoutTubeNozzle(State& s, int32_t& ISEV) {
+  std::string text = "Dorvane error: Card 219 rear end option is " + fmt::valueText(s.msv.IREAR);
+  text.append("; it must be 0 (none) where no tube nozzle sits on the rear end, as on this rear channel (rear head ");
+  text.append(s.dflt.TREAR.view()).append(") with ").append(fmt::valueText(s.inp.NTP));
+  text.append(" tube passes, whose tube nozzles both sit on the front end: the channel would be left without its cover.");
+  reportFatalText(s.io, Msg::ImpossibleDeckValue, text);
   raiseFatal(ISEV);
 }
 
@@ -107,6 +120,12 @@ void PUTND1(State& s, int32_t& ISEV) {
         ND1(k, kArrangement) = arrangementDigit(m.IREAR);
       }
     }
+  }
+  const Text1& rear = s.dflt.TREAR;
+  if (m.VERT && isArrangementOption(m.IREAR) && (rear == "L" || rear == "N") &&
+      ND1(kTubeInlet, kLocation) != "R" && ND1(kTubeOutlet, kLocation) != "R") {
+    rearOptionWithoutTubeNozzle(s, ISEV);
+    return;
   }
 
   // Shell nozzles by the shell's flow pattern.
