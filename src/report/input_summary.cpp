@@ -117,8 +117,10 @@ void writeDesignConditions(State& s, const RunValues& rv) {
   static const fmt::Format kTemperature("(' DESIGN TEMPERATURE      ',A8,2X,G10.4,1X,G10.4)");
   static const fmt::Format kStressPipe("(' ALLOWABLE STRESS PIPE      ',A5,I8,3X,I8)");
   static const fmt::Format kStressPlate("(' ALLOWABLE STRESS PLATE     ',A5,I8,3X,I8)");
-  static const fmt::Format kCorrosionIn("(' CORROSION ALLOWANCE         (IN)',3X,F5.3,6X,F5.3)");
-  static const fmt::Format kInsulationIn("(' INSULATION THICKNESS        (IN)',3X,F5.3,6X,F5.3)");
+  // Inch allowances and insulation are held below 10 in: a value that
+  // rounds to 10.000 grows its field by the extra digit.
+  static const fmt::Format kCorrosionIn("(' CORROSION ALLOWANCE         (IN)',3X,A,6X,A)");
+  static const fmt::Format kInsulationIn("(' INSULATION THICKNESS        (IN)',3X,A,6X,A)");
   static const fmt::Format kCorrosionMm("(' CORROSION ALLOWANCE         (MM)',3X,F5.1,6X,F5.1)");
   static const fmt::Format kInsulationMm("(' INSULATION THICKNESS        (MM)',3X,F5.1,6X,F5.1)");
   static const fmt::Format kHeatTreatment("(' PWHT                            ',4X,A8,3X,A8)");
@@ -126,6 +128,9 @@ void writeDesignConditions(State& s, const RunValues& rv) {
   static const fmt::Format kStressTubesheet("(' ALLOWABLE STRESS TUBESHEET (PSI)',I8)");
   static const fmt::Format kCladIn("(' CHANNEL HAS ',F5.4,' IN CLAD')");
   static const fmt::Format kCladMm("(' CHANNEL HAS',F5.1,' MM CLAD')");
+  // Cladding of an inch or more (it is held below 10 in): the field grows
+  // by the extra digit, with the same four decimals.
+  static const fmt::Format kThickCladIn("(' CHANNEL HAS ',F0.4,' IN CLAD')");
 
   const INPCOM& in = s.inp;
   const bool inch = s.msv.UC == 0;
@@ -154,8 +159,8 @@ void writeDesignConditions(State& s, const RunValues& rv) {
   writeReport(s.io, kStressPipe, {"(PSI)", wholeNumber(rv.SAPS), wholeNumber(rv.SAPC)});
   writeReport(s.io, kStressPlate, {"(PSI)", wholeNumber(rv.SAPLS), wholeNumber(rv.SAPLC)});
   if (inch) {
-    writeReport(s.io, kCorrosionIn, {in.CAS, in.CAC});
-    writeReport(s.io, kInsulationIn, {in.THKS, in.THKC});
+    writeReport(s.io, kCorrosionIn, {fmt::fittingF(in.CAS, 5, 3), fmt::fittingF(in.CAC, 5, 3)});
+    writeReport(s.io, kInsulationIn, {fmt::fittingF(in.THKS, 5, 3), fmt::fittingF(in.THKC, 5, 3)});
   } else {
     writeReport(s.io, kCorrosionMm, {in.CAS, in.CAC});
     writeReport(s.io, kInsulationMm, {in.THKS, in.THKC});
@@ -164,7 +169,9 @@ void writeDesignConditions(State& s, const RunValues& rv) {
   writeReport(s.io, kRadiography, {in.RADS, in.RADC});
   writeReport(s.io, kBlank);
   writeReport(s.io, kStressTubesheet, {wholeNumber(rv.SATUB)});
-  if (in.CLADC != 0.0f) writeReport(s.io, inch ? kCladIn : kCladMm, {in.CLADC});
+  if (in.CLADC != 0.0f) {
+    writeReport(s.io, inch ? fmt::fittingFormat(in.CLADC, kCladIn, kThickCladIn) : kCladMm, {in.CLADC});
+  }
 }
 
 // Girth flanges 1 to 7 (thickness, length through hub, bolt size) and the
