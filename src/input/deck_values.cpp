@@ -6,8 +6,10 @@
 // to what its report field can print. Values that a later check already
 // reports (a shell diameter below the flange database's minimum, an
 // allowable stress not above 0, a main nozzle size of 0, a design pressure
-// above the flange classes, a nozzle wider than the part it sits on once
-// that part's wall is known) are left to that check.
+// above the flange classes, a nozzle wider than the part it sits on or a
+// girth flange not beyond a cylinder it joins once the walls are known, a
+// vertical unit's rear end option without a tube nozzle on that end) are
+// left to that check.
 // Every value is held to a finite bound, so that no run goes on with a
 // value no exchanger reaches.
 #include "input/deck_values.hpp"
@@ -133,6 +135,11 @@ constexpr Limit kFlangeDiameter{Side::AtMost, 1000.0f, 1000.0f, "in", "in", "far
 constexpr Limit kNozzleFlangeDiameter{Side::AtMost, 99.99f, 99.99f, "in", "in", "far wider than any nozzle's flange"};
 // A nozzle flange is bored for its pipe and reaches beyond it.
 constexpr Limit kBeyondPipe{Side::Above, 0.0f, 0.0f, "in", "in"};
+// Allowable stresses are psi in both unit systems; no material comes near
+// 100,000,000 psi, the first value the report's field cannot show. The
+// report shows them whole, and so does the bound.
+constexpr Limit kStrongestMaterial{Side::Below, 1.0e8f, 1.0e8f, "psi", "psi",
+                                   "far above any material's allowable stress", Kind::Count};
 // A shell has one or two inlets, a large condenser a few more.
 constexpr Limit kShellInlets{Side::AtMost, 99.0f, 99.0f, "", "", "far more inlets than any shell has", Kind::Count};
 
@@ -514,6 +521,13 @@ const Rule kRules[] = {
      pipeOutsideDiameter<5>, Report::Impossible, pipeReason<5>},
     {227, "third shell nozzle flange length", nozzle<5, 5>, kNotNegative},
     {227, "third shell nozzle flange length", nozzle<5, 5>, kFlangeSize},
+
+    // A stress not above 0 is reported by the stress check after the deck.
+    {229, "tubesheet allowable stress", [](const Cells& c) -> DeckValue { return c.rv.SATUB; }, kStrongestMaterial},
+    {229, "channel pipe allowable stress", [](const Cells& c) -> DeckValue { return c.rv.SAPC; }, kStrongestMaterial},
+    {229, "shell pipe allowable stress", [](const Cells& c) -> DeckValue { return c.rv.SAPS; }, kStrongestMaterial},
+    {229, "channel plate allowable stress", [](const Cells& c) -> DeckValue { return c.rv.SAPLC; }, kStrongestMaterial},
+    {229, "shell plate allowable stress", [](const Cells& c) -> DeckValue { return c.rv.SAPLS; }, kStrongestMaterial},
 };
 
 // The whole count that a count's bound allows at its edge: the largest

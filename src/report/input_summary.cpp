@@ -76,6 +76,9 @@ void writeTemaSpecifications(State& s) {
   static const fmt::Format kTypeVertical("(' TEMA TYPE.....: ',1X,3A1,3X,A20)");
   static const fmt::Format kType("(' TEMA TYPE.....: ',1X,3A1)");
   static const fmt::Format kKettleSize("(' TEMA SIZE.....: ',I4,'/',I4,' -',I5,5X,A4)");
+  // A metric kettle of 10,000 mm or more: its field grows by the extra
+  // digits.
+  static const fmt::Format kWideKettleSize("(' TEMA SIZE.....: ',I4,'/',A,' -',I5,5X,A4)");
   static const fmt::Format kConeAngle("(' CONE ANGLE....: ',I4,' DEG')");
   static const fmt::Format kSize("(' TEMA SIZE.....: ',I4,' -',I5,5X,A4)");
   static const fmt::Format kPasses("(' TUBE PASSES...: ',I4)");
@@ -95,8 +98,13 @@ void writeTemaSpecifications(State& s) {
   RES(54) = in.LE;
 
   if (d.TSHELL == "K") {
-    writeReport(s.io, kKettleSize,
-                {wholeNumber(in.DSHELL), wholeNumber(in.DINS(5)), wholeNumber(in.LE), unit});
+    const int32_t kettleDiameter = wholeNumber(in.DINS(5));
+    if (kettleDiameter > 9999) {
+      writeReport(s.io, kWideKettleSize,
+                  {wholeNumber(in.DSHELL), fmt::valueText(kettleDiameter), wholeNumber(in.LE), unit});
+    } else {
+      writeReport(s.io, kKettleSize, {wholeNumber(in.DSHELL), kettleDiameter, wholeNumber(in.LE), unit});
+    }
     const float angle = coneAngleDegrees(in.THETA);
     writeReport(s.io, kConeAngle, {wholeNumber(angle)});
     RES(1) = angle;

@@ -210,6 +210,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {"217,99.99,3.5,11,3.5,13.5,4,13.5,4"},
                     "Dorvane error: Card 217 tube inlet nozzle flange diameter is 100; it must be at most "
                     "99.99 in (far wider than any nozzle's flange)."},
+        Unbuildable{"StressOf100000000Psi", "aes-inch", {"229,17500,15000,15000,1E8,17500"},
+                    {"229,17500,15000,15000,99999992,17500"},
+                    "Dorvane error: Card 229 channel plate allowable stress is 0.1E+09; it must be at most "
+                    "99999999 psi (far above any material's allowable stress)."},
+        Unbuildable{"MetricStressOf100000000Psi", "bem-metric", {"229,1E8,15000,15000,17500,17500"},
+                    {"229,99999992,15000,15000,17500,17500"},
+                    "Dorvane error: Card 229 tubesheet allowable stress is 0.1E+09; it must be at most "
+                    "99999999 psi (far above any material's allowable stress)."},
         Unbuildable{"NegativeWeirDistance", "akt-inch", {"226,2,0,-999"},
                     {"226,2,0,36"},
                     "Dorvane error: Card 226 length past the weir is -999; it must be at least 0."},
@@ -233,8 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
         Unbuildable{"MetricRearShellNozzle2OnBEM", "bem-metric", {"223,2,H,R,0"},
                     {"223,1,H,R,0"},
                     "Dorvane error: Card 223 rear shell nozzle position is 2; it must be 0 (over the bundle) "
-                    "or 1 (beyond the bundle)."}
-),
+                    "or 1 (beyond the bundle)."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A count that the deck reads as a real number runs with a point as it does

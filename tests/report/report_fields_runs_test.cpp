@@ -142,6 +142,21 @@ INSTANTIATE_TEST_SUITE_P(
                  with(kAeu1500, {"217,29.5,9.994,29.5,9.994,29.5,9.994,29.5,9.994"}),
                  {"  T1     12.\"-1500#-RF    INLET      29.50\"-9.99\"       0.    LEFT",
                   "  S2     12.\"-1500#-RF    OUTLET     29.50\"-9.99\"     180.    RIGHT"}},
+        // A metric kettle of 10,000 mm or more in the TEMA size line.
+        FieldRun{"MetricKettleOf25375Mm", "akt-inch",
+                 with(testing::kMetricKettle, {"204,762,45720,2", "222,25375,1,1,1"}),
+                 {" TEMA SIZE.....:  762/25375 -45720     (MM)"}},
+        FieldRun{"MetricKettleOf9999Mm", "akt-inch",
+                 with(testing::kMetricKettle, {"204,762,45720,2", "222,9999,1,1,1"}),
+                 {" TEMA SIZE.....:  762/9999 -45720     (MM)"}},
+        // Cladding of an inch or more, and allowances and insulation that
+        // round to 10 in.
+        FieldRun{"CladOf1In", "aes-inch", {"205,150,300,0.125,0.125,500,450,0,0,1"}, {" CHANNEL HAS 1.0000 IN CLAD"}},
+        FieldRun{"CladJustUnder1In", "aes-inch", {"205,150,300,0.125,0.125,500,450,0,0,0.9999"},
+                 {" CHANNEL HAS .9999 IN CLAD"}},
+        FieldRun{"LayersRoundingTo10In", "aes-inch", {"205,150,300,9.9999,0.125,500,450,0,9.9996,0"},
+                 {" CORROSION ALLOWANCE         (IN)   10.000      0.125",
+                  " INSULATION THICKNESS        (IN)   0.000      10.000"}},
         // Weights.
         FieldRun{"KettleOver1000000LbFullOfWater", "aes-inch", with(kKettle85, {"220,1,0,0.134,4300,0,1.75"}),
                  {" FULL OF WATER WEIGHT....................: 1004700.0  LB"}},
