@@ -628,6 +628,60 @@ TEST_F(ToolTest, DeckFilesBeyondTheLimitAreRefusedFast) {
   }
 }
 
+// A deck line with more than blanks past column 512 is refused by the run
+// itself, as through any host: status 1, the report's error block and
+// message 15035 naming the line and its length. The example's card 220
+// with its coupling diameter 1.75 padded with zeros across column 512, and
+// its twins that run as the example: the value ending in column 512, and
+// the card followed by blanks.
+TEST_F(ToolTest, DeckLinePastColumn512StopsTheRun) {
+  const std::string deck = slurp(kExample);
+  const std::string card = "220,0.75,0,0.083,380,0,1.75";
+  ASSERT_NE(deck.find("\n" + card + "\n"), std::string::npos);
+  const auto zerosBefore175 = [&card](std::size_t end) {
+    return card.substr(0, card.size() - 4) + std::string(end - card.size(), '0') + "1.75";
+  };
+  struct Case {
+    std::string name;
+    std::string card;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"plain", card, false},
+      {"crossing", zerosBefore175(513), true},
+      {"ending-in-512", zerosBefore175(512), false},
+      {"blank-padded", card + std::string(600, ' '), false},
+  };
+  ToolRun plain;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Each deck under the same name in a folder of its own, which the run
+    // works in, so that the report's header names the same input file.
+    std::string text = deck;
+    text.replace(text.find(card), card.size(), c.card);
+    fs::create_directory(dir / c.name);
+    std::ofstream(dir / c.name / "e.deck", std::ios::binary) << text;
+    const auto r = run({"e.deck"}, {.workingDir = (dir / c.name).string()});
+    if (c.name == "plain") {
+      ASSERT_EQ(r.exitCode, cli::kExitFinished) << r.err;
+      plain = r;
+    } else if (c.refused) {
+      EXPECT_EQ(r.exitCode, cli::kExitFatal);
+      EXPECT_EQ(r.err,
+                "ERROR 15035: Error processing Dorvane input. Deck line 11 is 513 characters long and not blank "
+                "past column 512; at most 512 characters of a line are read.\n");
+      EXPECT_EQ(r.out, " " + std::string(79, '-') +
+                           "\n ERROR: DECK LINE 11 IS 513 CHARACTERS LONG, NOT BLANK PAST COLUMN 512\n"
+                           " -----  AT MOST 512 CHARACTERS OF A LINE ARE READ (ROUTINE PUTIN)\n"
+                           "        ********** EXECUTION TERMINATED **********\n");
+    } else {
+      EXPECT_EQ(r.exitCode, cli::kExitFinished) << r.err;
+      EXPECT_EQ(testing::withoutRunDate(r.out), testing::withoutRunDate(plain.out));
+      EXPECT_EQ(r.err, plain.err);
+    }
+  }
+}
+
 // A results file is written whole or not at all: the old file stays as it
 // was when the write fails, and no temporary file is left behind.
 TEST_F(ToolTest, FailedResultsWriteLeavesTheOldFileWhole) {
