@@ -111,6 +111,33 @@ TEST(Cli, UsageErrorsGiveOneLineAndStatusTwo) {
   }
 }
 
+// Each --property takes one preset, so the deck may stand before, between
+// or after the options: every order runs as the deck given first does. A
+// second value after one --property is refused, not taken as a preset.
+TEST(Cli, EachPropertyTakesOnePresetSoTheDeckMayStandAnywhere) {
+  const auto reference = runCli({kExample, "--property", "2529=90", "--property", "1625=0", "--results", "-"});
+  ASSERT_EQ(reference.status, cli::kExitFinished) << reference.err;
+  // The presets reach the run: its results differ from the deck's alone.
+  EXPECT_NE(testing::withoutRunDate(runCli({kExample, "--results", "-"}).out),
+            testing::withoutRunDate(reference.out));
+  const std::vector<std::string> orders[] = {
+      {"--property", "2529=90", kExample, "--property", "1625=0", "--results", "-"},
+      {"--property", "2529=90", "--property", "1625=0", kExample, "--results", "-"},
+      {"--property", "2529=90", "--property", "1625=0", "--results", "-", kExample},
+      {"--results", "-", "--property=2529=90", kExample, "--property=1625=0"},
+  };
+  for (const auto& args : orders) {
+    const auto r = runCli(args);
+    EXPECT_EQ(r.status, cli::kExitFinished) << r.err;
+    EXPECT_EQ(testing::withoutRunDate(r.out), testing::withoutRunDate(reference.out));
+    EXPECT_EQ(r.err, reference.err);
+  }
+  const auto second = runCli({kExample, "--property", "2529=90", "1625=0"});
+  EXPECT_EQ(second.status, cli::kExitUsage);
+  EXPECT_EQ(second.out, "");
+  EXPECT_EQ(second.err, "dorvane: The following argument was not expected: 1625=0 (try --help)\n");
+}
+
 // Decks and folders a new user may hand over by mistake: the run stops with
 // the calculation's own fatal messages and status 1, never a crash.
 TEST(Cli, BadDecksAndFoldersStopWithTheirMessages) {
