@@ -270,6 +270,7 @@ struct ToolOptions {
   uid_t user = 0;                     // 0: this process's; else run as that user and group
   std::string program = {};           // empty: the built tool; else this one, from the working folder
   std::string libraryPath = {};       // LD_LIBRARY_PATH, when given
+  bool workingDirDeleted = false;     // the working folder (a short path) removed once the tool is in it
 };
 
 // The tool run as another user could not reach its program, deck or data.
@@ -381,6 +382,7 @@ class ToolTest : public ::testing::Test {
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
       if (options.newSession && ::setsid() < 0) ::_exit(126);
       if (!options.workingDir.empty() && !changeDirectory(options.workingDir)) ::_exit(126);
+      if (options.workingDirDeleted && ::rmdir(options.workingDir.c_str()) != 0) ::_exit(126);
       if (!options.libraryPath.empty() && ::setenv("LD_LIBRARY_PATH", options.libraryPath.c_str(), 1) != 0) {
         ::_exit(126);
       }
@@ -762,6 +764,39 @@ TEST_F(ToolTest, ResultsTargetIsCheckedBeforeTheRun) {
     EXPECT_EQ(r.err, "dorvane: cannot write results to " + c.target + ": " + c.reason + "\n");
   }
   EXPECT_EQ(entries(), std::vector<std::string>{"plain-file"});
+}
+
+// A working folder deleted under the tool still opens, but takes no new
+// file: results named in it are refused before the run, with one line and no
+// report. Results elsewhere, or on standard output, are written as ever.
+TEST_F(ToolTest, ResultsInADeletedWorkingFolderAreRefusedBeforeTheRun) {
+  const fs::path gone = dir / "gone";
+  struct Case {
+    std::string target;
+    int exitCode;
+    std::string says;  // the whole of standard error
+  };
+  const std::string refusal = "its folder has been deleted; nothing was run\n";
+  const Case cases[] = {
+      {"r.json", cli::kExitUsage, "dorvane: cannot write results to r.json: " + refusal},
+      {"/proc/self/cwd/r.json", cli::kExitUsage, "dorvane: cannot write results to /proc/self/cwd/r.json: " + refusal},
+      {(dir / "r.json").string(), cli::kExitFinished, ""},
+      {"-", cli::kExitFinished, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    fs::create_directory(gone);
+    const auto r = run({kExample, "--results", c.target}, {.workingDir = gone.string(), .workingDirDeleted = true});
+    EXPECT_FALSE(fs::exists(gone));
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    EXPECT_EQ(r.err, c.says);
+    if (c.exitCode == cli::kExitUsage) {
+      EXPECT_EQ(r.out, "");  // nothing was run
+    } else {
+      EXPECT_NE(r.out.find("TEMA SPECIFICATIONS"), std::string::npos);
+    }
+  }
+  EXPECT_TRUE(nlohmann::json::accept(slurp(dir / "r.json")));
 }
 
 TEST_F(ToolTest, FullDeviceGivesStatusTwo) {
