@@ -438,7 +438,11 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                      "host application folder, with the flange database in DIR/Trov/ (default: the tool's data folder)");
   auto* resultsOption =
       app.add_option("--results", resultsPath, "write the properties set on the unit as JSON (- for standard output)");
-  app.add_option("--property", presetTexts, "preset a unit property: KEY[:QUALIFIER]=VALUE")->take_all();
+  // One preset to each --property, so that the deck after one is the deck,
+  // not a second preset; the option is given again for each further one.
+  app.add_option("--property", presetTexts, "preset a unit property: KEY[:QUALIFIER]=VALUE")
+      ->allow_extra_args(false)
+      ->take_all();
   app.set_version_flag("--version", std::string("dorvane ") + DORVANE_VERSION, "print the version and exit");
   const std::optional<Installation> installation = toolInstallation();
   app.footer(deckHelp(installation) + kExitStatusHelp);

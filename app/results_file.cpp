@@ -601,7 +601,10 @@ std::optional<std::string> ResultsFile::check(const std::string& given, const Ru
 
   // The temporary file is made in the target's folder and renamed over the
   // target: the folder must take a new name and lose one, and the target
-  // must be free to be replaced.
+  // must be free to be replaced. A folder that has been deleted (a working
+  // folder removed under the tool) still opens, with no links left, but
+  // takes no new name.
+  if (folder.st_nlink == 0) return refuse("its folder has been deleted");
   if (::faccessat(target.folder.get(), ".", W_OK | X_OK, 0) != 0) return fail(errno);
   if (unchangeable(target.folder.get(), "", AT_EMPTY_PATH)) {
     return refuse("its folder is marked immutable or append-only");

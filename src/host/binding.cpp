@@ -121,16 +121,23 @@ ObjRef objectResult(HostCall& call, ObjRef object, int32_t dispatchNumber, int32
 }
 
 // A text result goes into the operation's field, blank-padded or cut to its
-// width; a failed call leaves the field as it was.
-void textResult(HostCall& call, ObjRef object, int32_t dispatchNumber, HostText& field, int32_t* status) {
+// width, and its extent, when asked for, into `extent`; a failed call leaves
+// both as they were.
+void textResult(HostCall& call, ObjRef object, int32_t dispatchNumber, HostText& field, int32_t* status,
+                TextExtent* extent = nullptr) {
   Variant out;
   const int32_t st = call.run(object, dispatchNumber, VarType::BStr, out);
   if (out.type == VarType::BStr) {
     // Converted straight into the field: the first `width` characters, the
     // rest of the field blank.
-    const std::u16string_view text = std::u16string_view(out.bstr).substr(0, HostText::width);
+    const std::u16string_view whole(out.bstr);
+    const std::u16string_view text = whole.substr(0, HostText::width);
     automation::fromWide(text, field.data());
     std::fill(field.data() + text.size(), field.data() + HostText::width, ' ');
+    if (extent) {
+      const std::size_t last = whole.find_last_not_of(u' ');
+      *extent = {whole.size(), last == std::u16string_view::npos ? 0 : last + 1};
+    }
   }
   report(status, st);
 }
@@ -217,10 +224,11 @@ int16_t VUREDARI_mp_IHEATTRANSFERUNIT_GETCOUNTEX(ObjRef unit, int16_t one, int16
 
 // IMEMORYFILE
 
-void VUREDARI_mp_IMEMORYFILE_GETLINE(ObjRef file, int16_t index, HostText& field, int32_t* status) {
+void VUREDARI_mp_IMEMORYFILE_GETLINE(ObjRef file, int16_t index, HostText& field, int32_t* status,
+                                     TextExtent* extent) {
   HostCall call;
   call.i2(index);
-  textResult(call, file, dispid::kGetLine, field, status);
+  textResult(call, file, dispid::kGetLine, field, status, extent);
 }
 
 void VUREDARI_mp_IMEMORYFILE_ADDLINE(ObjRef file, std::string_view text, int32_t* status) {

@@ -14,6 +14,7 @@
 // state and are passed in by the caller.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -27,6 +28,14 @@ using automation::Variant;
 
 // The text field of a text-returning operation.
 using HostText = Text<2048>;
+
+// How far a text result reached as the host sent it, before it was cut to
+// its field: its length, and the column of its last non-blank character (0
+// for a text of blanks only).
+struct TextExtent {
+  std::size_t length = 0;
+  std::size_t lastNonBlank = 0;
+};
 
 // IHEATEXCHANGERNETWORK
 void VUREDARI_mp_IHEATEXCHANGERNETWORK_LOCK(ObjRef network, int32_t flag, int32_t* status = nullptr);
@@ -55,7 +64,10 @@ int16_t VUREDARI_mp_IHEATTRANSFERUNIT_GETCOUNTEX(ObjRef unit, int16_t one, int16
                                                  int32_t* status = nullptr);
 
 // IMEMORYFILE
-void VUREDARI_mp_IMEMORYFILE_GETLINE(ObjRef file, int16_t index, HostText& field, int32_t* status = nullptr);
+// The optional `extent` receives the extent of the line the host sent; a
+// failed call leaves it, as the field, as the last successful call left it.
+void VUREDARI_mp_IMEMORYFILE_GETLINE(ObjRef file, int16_t index, HostText& field, int32_t* status = nullptr,
+                                     TextExtent* extent = nullptr);
 void VUREDARI_mp_IMEMORYFILE_ADDLINE(ObjRef file, std::string_view text, int32_t* status = nullptr);
 
 // IMESSAGELIST

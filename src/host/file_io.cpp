@@ -16,7 +16,7 @@ void READLINE(HOSTIO& io, automation::ObjRef handle, char* text, std::size_t len
   // The cursor travels to the host as a 16-bit index; past 32767 it wraps as
   // the host's 16-bit argument would, which only a runaway reader reaches.
   const auto index = static_cast<int16_t>(static_cast<uint16_t>(io.NXTLIN & 0xFFFF));
-  binding::VUREDARI_mp_IMEMORYFILE_GETLINE(handle, index, io.getLineField);
+  binding::VUREDARI_mp_IMEMORYFILE_GETLINE(handle, index, io.getLineField, nullptr, &io.getLineExtent);
   const std::size_t n = std::min(length, io.getLineField.size());
   std::copy_n(io.getLineField.data(), n, text);
   std::fill(text + n, text + length, ' ');

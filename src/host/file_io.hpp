@@ -17,7 +17,9 @@ namespace dorvane {
 void OPENFILE(HOSTIO& io, int32_t unit, std::string_view name, automation::ObjRef& handle);
 
 // Reads the next line into `text` (cut or blank-padded) and advances the
-// cursor, whether or not the host delivered the line.
+// cursor, whether or not the host delivered the line. The extent of the
+// line as the host sent it stays in getLineExtent, so that a caller can
+// tell a line cut short from one padded with blanks.
 void READLINE(HOSTIO& io, automation::ObjRef handle, char* text, std::size_t length);
 template <std::size_t N>
 void READLN(HOSTIO& io, automation::ObjRef handle, int32_t /*unit*/, Text<N>& text) {

@@ -53,6 +53,8 @@ struct HOSTIO {
   // characters until their first successful call.
   binding::HostText appDirField;
   binding::HostText getLineField;
+  // The extent of the last line GETLINE delivered, beyond the field too.
+  binding::TextExtent getLineExtent;
   // The local time of the run date. Empty: the system clock in the local time
   // zone. A test or a host that must reproduce a report sets a fixed time.
   std::function<std::tm()> localTime;

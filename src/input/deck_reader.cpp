@@ -64,6 +64,35 @@ void tooFewItems(HOSTIO& io, int32_t card, int32_t shortfall) {
   postMessage(io, Msg::CardTooFewItems, kSeverityError, kMessage, {card, shortfall});
 }
 
+// A line with more than blanks past the columns of the line buffer: the
+// cut would drop part of a card without a word, and the card would be read
+// with other values than the deck gives.
+void lineTooLong(HOSTIO& io, int32_t line, std::size_t length) {
+  static const fmt::Format kLine2("(1X,'ERROR: DECK LINE ',A,' IS ',A,' CHARACTERS LONG, NOT BLANK PAST COLUMN ',A)");
+  static const fmt::Format kLine3("(1X,'-----  AT MOST ',A,' CHARACTERS OF A LINE ARE READ (ROUTINE PUTIN)')");
+  static const fmt::Format kMessage(
+      "('Error processing Dorvane input. Deck line ',A,' is ',A,' characters long and not blank past column ',A,"
+      "'; at most ',A,' characters of a line are read.')");
+  const std::string number = fmt::valueText(line);
+  const std::string count = std::to_string(length);
+  const std::string columns = std::to_string(io.LINE.width);
+  writeReport(io, ruleLine());
+  writeReport(io, kLine2, {number, count, columns});
+  writeReport(io, kLine3, {columns});
+  writeReport(io, terminatedLine());
+  postMessage(io, Msg::InvalidCardValue, kSeverityError, kMessage, {number, count, columns, columns});
+}
+
+// Reads deck line `line` into LINE; a line that does not fit it stops the
+// reading.
+bool readLine(HOSTIO& io, int32_t line, int32_t& ISEV) {
+  READLN(io, io.INFILE, 5, io.LINE);
+  if (io.getLineExtent.lastNonBlank <= io.LINE.width) return true;
+  lineTooLong(io, line, io.getLineExtent.length);
+  raiseFatal(ISEV);
+  return false;
+}
+
 // A text taken from the deck for an error line: bytes that are not
 // printable show as "?", and it is cut so that the report line stays within
 // 80 columns.
@@ -136,7 +165,7 @@ bool readDeck(State& s, RunValues& rv, int32_t& ISEV) {
   m.KFLNG.fill(0);
   int32_t n = deck::kMaxDeckLines + 1;
   for (int32_t i = 1; i <= deck::kMaxDeckLines; ++i) {
-    READLN(io, io.INFILE, 5, io.LINE);
+    if (!readLine(io, i, ISEV)) return false;
     if (!cardNumber(io, L.ICARD(i), ISEV)) return false;
     if (L.ICARD(i) == deck::kEndCard) {
       n = i;
@@ -149,7 +178,7 @@ bool readDeck(State& s, RunValues& rv, int32_t& ISEV) {
   REWINDFILE(io, 5);
   bool failed = false;
   for (int32_t i = 1; i <= n; ++i) {
-    READLN(io, io.INFILE, 5, io.LINE);
+    if (!readLine(io, i, ISEV)) return false;
     if (!cardNumber(io, L.ICARD(i), ISEV)) return false;
     L.CTEXT(i) = deck::cardText(io.LINE.view());
     L.count(i) = deck::countItems(L.CTEXT(i));
@@ -174,7 +203,7 @@ bool readDeck(State& s, RunValues& rv, int32_t& ISEV) {
   REWINDFILE(io, 5);
   deck::CardCodes codes;
   for (int32_t i = 1; i <= n - 1; ++i) {
-    READLN(io, io.INFILE, 5, io.LINE);
+    if (!readLine(io, i, ISEV)) return false;
     int32_t card = 0;
     if (!cardNumber(io, card, ISEV)) return false;
     // Lines whose number is no card (blank lines among them) change nothing.

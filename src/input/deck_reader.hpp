@@ -12,9 +12,10 @@ namespace dorvane::deck {
 
 // The three passes over the deck of memory file 5 (end of deck, item
 // counts, cards) and the defaults of the absent cards. Returns false when a
-// miscounted card or a value the reader cannot take stopped the reading
-// (ISEV 5, no default applied); true once the defaults are applied, even
-// when a missing card 203 or 204 set ISEV 5.
+// miscounted card, a line with more than blanks past the 512 columns of the
+// line buffer or a value the reader cannot take stopped the reading (ISEV
+// 5, no default applied); true once the defaults are applied, even when a
+// missing card 203 or 204 set ISEV 5.
 bool readDeck(State& s, RunValues& rv, int32_t& ISEV);
 
 // The error block and host message 15035 of a value the reader cannot take

@@ -111,6 +111,33 @@ TEST(Cli, UsageErrorsGiveOneLineAndStatusTwo) {
   }
 }
 
+// Each --property takes one preset, so the deck may stand before, between
+// or after the options: every order runs as the deck given first does. A
+// second value after one --property is refused, not taken as a preset.
+TEST(Cli, EachPropertyTakesOnePresetSoTheDeckMayStandAnywhere) {
+  const auto reference = runCli({kExample, "--property", "2529=90", "--property", "1625=0", "--results", "-"});
+  ASSERT_EQ(reference.status, cli::kExitFinished) << reference.err;
+  // The presets reach the run: its results differ from the deck's alone.
+  EXPECT_NE(testing::withoutRunDate(runCli({kExample, "--results", "-"}).out),
+            testing::withoutRunDate(reference.out));
+  const std::vector<std::string> orders[] = {
+      {"--property", "2529=90", kExample, "--property", "1625=0", "--results", "-"},
+      {"--property", "2529=90", "--property", "1625=0", kExample, "--results", "-"},
+      {"--property", "2529=90", "--property", "1625=0", "--results", "-", kExample},
+      {"--results", "-", "--property=2529=90", kExample, "--property=1625=0"},
+  };
+  for (const auto& args : orders) {
+    const auto r = runCli(args);
+    EXPECT_EQ(r.status, cli::kExitFinished) << r.err;
+    EXPECT_EQ(testing::withoutRunDate(r.out), testing::withoutRunDate(reference.out));
+    EXPECT_EQ(r.err, reference.err);
+  }
+  const auto second = runCli({kExample, "--property", "2529=90", "1625=0"});
+  EXPECT_EQ(second.status, cli::kExitUsage);
+  EXPECT_EQ(second.out, "");
+  EXPECT_EQ(second.err, "dorvane: The following argument was not expected: 1625=0 (try --help)\n");
+}
+
 // Decks and folders a new user may hand over by mistake: the run stops with
 // the calculation's own fatal messages and status 1, never a crash.
 TEST(Cli, BadDecksAndFoldersStopWithTheirMessages) {
@@ -243,6 +270,7 @@ struct ToolOptions {
   uid_t user = 0;                     // 0: this process's; else run as that user and group
   std::string program = {};           // empty: the built tool; else this one, from the working folder
   std::string libraryPath = {};       // LD_LIBRARY_PATH, when given
+  bool workingDirDeleted = false;     // the working folder (a short path) removed once the tool is in it
 };
 
 // The tool run as another user could not reach its program, deck or data.
@@ -354,6 +382,7 @@ class ToolTest : public ::testing::Test {
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
       if (options.newSession && ::setsid() < 0) ::_exit(126);
       if (!options.workingDir.empty() && !changeDirectory(options.workingDir)) ::_exit(126);
+      if (options.workingDirDeleted && ::rmdir(options.workingDir.c_str()) != 0) ::_exit(126);
       if (!options.libraryPath.empty() && ::setenv("LD_LIBRARY_PATH", options.libraryPath.c_str(), 1) != 0) {
         ::_exit(126);
       }
@@ -628,6 +657,60 @@ TEST_F(ToolTest, DeckFilesBeyondTheLimitAreRefusedFast) {
   }
 }
 
+// A deck line with more than blanks past column 512 is refused by the run
+// itself, as through any host: status 1, the report's error block and
+// message 15035 naming the line and its length. The example's card 220
+// with its coupling diameter 1.75 padded with zeros across column 512, and
+// its twins that run as the example: the value ending in column 512, and
+// the card followed by blanks.
+TEST_F(ToolTest, DeckLinePastColumn512StopsTheRun) {
+  const std::string deck = slurp(kExample);
+  const std::string card = "220,0.75,0,0.083,380,0,1.75";
+  ASSERT_NE(deck.find("\n" + card + "\n"), std::string::npos);
+  const auto zerosBefore175 = [&card](std::size_t end) {
+    return card.substr(0, card.size() - 4) + std::string(end - card.size(), '0') + "1.75";
+  };
+  struct Case {
+    std::string name;
+    std::string card;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"plain", card, false},
+      {"crossing", zerosBefore175(513), true},
+      {"ending-in-512", zerosBefore175(512), false},
+      {"blank-padded", card + std::string(600, ' '), false},
+  };
+  ToolRun plain;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Each deck under the same name in a folder of its own, which the run
+    // works in, so that the report's header names the same input file.
+    std::string text = deck;
+    text.replace(text.find(card), card.size(), c.card);
+    fs::create_directory(dir / c.name);
+    std::ofstream(dir / c.name / "e.deck", std::ios::binary) << text;
+    const auto r = run({"e.deck"}, {.workingDir = (dir / c.name).string()});
+    if (c.name == "plain") {
+      ASSERT_EQ(r.exitCode, cli::kExitFinished) << r.err;
+      plain = r;
+    } else if (c.refused) {
+      EXPECT_EQ(r.exitCode, cli::kExitFatal);
+      EXPECT_EQ(r.err,
+                "ERROR 15035: Error processing Dorvane input. Deck line 11 is 513 characters long and not blank "
+                "past column 512; at most 512 characters of a line are read.\n");
+      EXPECT_EQ(r.out, " " + std::string(79, '-') +
+                           "\n ERROR: DECK LINE 11 IS 513 CHARACTERS LONG, NOT BLANK PAST COLUMN 512\n"
+                           " -----  AT MOST 512 CHARACTERS OF A LINE ARE READ (ROUTINE PUTIN)\n"
+                           "        ********** EXECUTION TERMINATED **********\n");
+    } else {
+      EXPECT_EQ(r.exitCode, cli::kExitFinished) << r.err;
+      EXPECT_EQ(testing::withoutRunDate(r.out), testing::withoutRunDate(plain.out));
+      EXPECT_EQ(r.err, plain.err);
+    }
+  }
+}
+
 // A results file is written whole or not at all: the old file stays as it
 // was when the write fails, and no temporary file is left behind.
 TEST_F(ToolTest, FailedResultsWriteLeavesTheOldFileWhole) {
@@ -681,6 +764,39 @@ TEST_F(ToolTest, ResultsTargetIsCheckedBeforeTheRun) {
     EXPECT_EQ(r.err, "dorvane: cannot write results to " + c.target + ": " + c.reason + "\n");
   }
   EXPECT_EQ(entries(), std::vector<std::string>{"plain-file"});
+}
+
+// A working folder deleted under the tool still opens, but takes no new
+// file: results named in it are refused before the run, with one line and no
+// report. Results elsewhere, or on standard output, are written as ever.
+TEST_F(ToolTest, ResultsInADeletedWorkingFolderAreRefusedBeforeTheRun) {
+  const fs::path gone = dir / "gone";
+  struct Case {
+    std::string target;
+    int exitCode;
+    std::string says;  // the whole of standard error
+  };
+  const std::string refusal = "its folder has been deleted; nothing was run\n";
+  const Case cases[] = {
+      {"r.json", cli::kExitUsage, "dorvane: cannot write results to r.json: " + refusal},
+      {"/proc/self/cwd/r.json", cli::kExitUsage, "dorvane: cannot write results to /proc/self/cwd/r.json: " + refusal},
+      {(dir / "r.json").string(), cli::kExitFinished, ""},
+      {"-", cli::kExitFinished, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    fs::create_directory(gone);
+    const auto r = run({kExample, "--results", c.target}, {.workingDir = gone.string(), .workingDirDeleted = true});
+    EXPECT_FALSE(fs::exists(gone));
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    EXPECT_EQ(r.err, c.says);
+    if (c.exitCode == cli::kExitUsage) {
+      EXPECT_EQ(r.out, "");  // nothing was run
+    } else {
+      EXPECT_NE(r.out.find("TEMA SPECIFICATIONS"), std::string::npos);
+    }
+  }
+  EXPECT_TRUE(nlohmann::json::accept(slurp(dir / "r.json")));
 }
 
 TEST_F(ToolTest, FullDeviceGivesStatusTwo) {

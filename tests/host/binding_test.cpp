@@ -285,6 +285,39 @@ TEST_F(BindingTest, FailedTextCallLeavesTheFieldAsItWas) {
   }
 }
 
+// The deck reader tells a line cut at its buffer from one padded with
+// blanks by the extent of the whole line the host sent, which may reach
+// past the 2,048-character field.
+TEST_F(BindingTest, LineExtentCountsTheWholeLineBeyondTheField) {
+  struct Case {
+    const char* name;
+    std::u16string returned;
+    TextExtent extent;
+  };
+  const std::vector<Case> cases = {
+      {"the empty line", u"", {0, 0}},
+      {"blanks only", u"     ", {5, 0}},
+      {"a card with trailing blanks", u"299   ", {6, 3}},
+      {"600 letters and 1000 blanks", std::u16string(600, u'X') + std::u16string(1000, u' '), {1600, 600}},
+      {"a letter past the field", std::u16string(2100, u' ') + u"Z", {2101, 2101}},
+      {"a character outside Latin-1 counts as one", u"204,38,240,2 €", {14, 14}},
+  };
+  for (const Case& c : cases) {
+    answer(Variant::makeBStr(c.returned));
+    HostText field;
+    TextExtent extent{99, 99};
+    VUREDARI_mp_IMEMORYFILE_GETLINE(ref, 0, field, nullptr, &extent);
+    EXPECT_EQ(extent.length, c.extent.length) << c.name;
+    EXPECT_EQ(extent.lastNonBlank, c.extent.lastNonBlank) << c.name;
+
+    // A failed call leaves the extent with the field of the last line read.
+    answer(Variant::makeBStr(u"new"), kErrFail);
+    VUREDARI_mp_IMEMORYFILE_GETLINE(ref, 1, field, nullptr, &extent);
+    EXPECT_EQ(extent.length, c.extent.length) << c.name;
+    EXPECT_EQ(extent.lastNonBlank, c.extent.lastNonBlank) << c.name;
+  }
+}
+
 TEST_F(BindingTest, NumberReturnedForTextIsConverted) {
   answer(Variant::makeI4(42));
   HostText field = "old";

@@ -197,6 +197,80 @@ TEST(DeckReader, LinesAfterCard299AreNeverRead) {
 }
 
 // ---------------------------------------------------------------------------
+// Lines longer than the line buffer.
+
+// The block and message of deck line `line`, `length` characters long with
+// more than blanks past column 512.
+std::vector<std::string> longLineBlock(int line, std::size_t length) {
+  return block(" ERROR: DECK LINE " + std::to_string(line) + " IS " + std::to_string(length) +
+                   " CHARACTERS LONG, NOT BLANK PAST COLUMN 512",
+               " -----  AT MOST 512 CHARACTERS OF A LINE ARE READ (ROUTINE PUTIN)");
+}
+Message longLineMessage(int line, std::size_t length) {
+  return error("Error processing Dorvane input. Deck line " + std::to_string(line) + " is " + std::to_string(length) +
+                   " characters long and not blank past column 512; at most 512 characters of a line are read.",
+               15035);
+}
+
+// Card 204 with its tube passes written with leading zeros, the "2" in
+// column `column`: past 512 the cut would leave 0 passes.
+std::string passesInColumn(std::size_t column) { return "204,38,240," + std::string(column - 12, '0') + "2"; }
+
+TEST(DeckReader, LineWithMoreThanBlanksPastColumn512StopsTheReading) {
+  std::vector<std::string> line100 = {"203,AES", "204,38,240,2"};
+  line100.resize(99);  // blank lines 3 to 99, no card 299
+  line100.push_back("224,2,2,2,2" + std::string(510, ' ') + "X");
+  struct Case {
+    const char* name;
+    std::vector<std::string> deck;
+    std::vector<std::string> report;
+    Message message;
+  };
+  const std::vector<Case> cases = {
+      {"a value that crosses column 512", deckWith({passesInColumn(513)}), longLineBlock(3, 513),
+       longLineMessage(3, 513)},
+      // Past the host's 2,048-character field too, with blanks up to it.
+      {"a letter far past the blanks after a card", {"203,AES" + std::string(2100, ' ') + "X", "204,38,240,2", "299"},
+       longLineBlock(1, 2108), longLineMessage(1, 2108)},
+      // The long line is found while the deck's end is sought: the miscounted
+      // card before it is not reported.
+      {"found before the item counts", {"203,AES,X", "204,38,240,2", passesInColumn(600), "299"},
+       longLineBlock(3, 600), longLineMessage(3, 600)},
+      {"line 100 of a deck without card 299", line100, longLineBlock(100, 522), longLineMessage(100, 522)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DeckRun deck(c.deck);
+    deck.run();
+    EXPECT_FALSE(deck.read);
+    EXPECT_EQ(deck.ISEV, kIsevFatal);
+    EXPECT_EQ(deck.report(), c.report);
+    EXPECT_EQ(deck.messages(), std::vector<Message>{c.message});
+    EXPECT_FALSE(deck.anyCardRead());
+    EXPECT_TRUE(deck.s.inp.ITEMNO.isBlank());  // no default applied
+  }
+}
+
+TEST(DeckReader, LineOf512ColumnsOrPaddedWithBlanksIsReadWhole) {
+  const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+      {"the last value in column 512", deckWith({passesInColumn(512)})},
+      {"blanks up to column 1000", deckWith({"204,38,240,2" + std::string(988, ' ')})},
+      {"blanks past the host's field", deckWith({"204,38,240,2" + std::string(3000, ' ')})},
+      {"a long line after card 299 is never read", deckWith({}) + std::vector<std::string>{passesInColumn(600)}},
+  };
+  for (const auto& [name, lines] : cases) {
+    SCOPED_TRACE(name);
+    DeckRun deck(lines);
+    deck.run();
+    EXPECT_TRUE(deck.read);
+    EXPECT_EQ(deck.ISEV, kIsevOk);
+    EXPECT_TRUE(deck.report().empty());
+    EXPECT_TRUE(deck.messages().empty());
+    EXPECT_EQ(deck.s.inp.NTP, 2);
+  }
+}
+
+// ---------------------------------------------------------------------------
 // Values of the cards.
 
 TEST(DeckReader, FreeFormValuesKeepCellsWhereTheCardGivesNone) {
