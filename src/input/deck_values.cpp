@@ -269,7 +269,9 @@ constexpr Codes kDividedFlowInlets{
     [](const Cells& c) { return valueText(c.in.NS(3, 1)); }};
 
 // A nozzle flange given on card 217 or 227 must reach beyond the pipe it is
-// bored for. Nozzle sizes and flange data are inches in both unit systems.
+// bored for. It is given with both its diameter and its length; one without
+// the other is replaced by the standard flange. Nozzle sizes and flange
+// data are inches in both unit systems.
 // The third shell nozzle is a kettle's: card 226 describes it, or a weir
 // without card 226 gives it the shell inlet's size.
 bool thirdShellNozzle(const Cells& c) {
@@ -283,7 +285,7 @@ float nozzleSize(const Cells& c) {
 template <int row>
 bool nozzleFlangeGiven(const Cells& c) {
   if (row == 5 && !thirdShellNozzle(c)) return false;
-  return c.in.NS(row, 4) > 0.0f && nozzleSize<row>(c) > 0.0f;
+  return c.in.NS(row, 4) > 0.0f && c.in.NS(row, 5) > 0.0f && nozzleSize<row>(c) > 0.0f;
 }
 template <int row>
 float pipeOutsideDiameter(const Cells& c) {

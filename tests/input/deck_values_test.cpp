@@ -378,6 +378,9 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"spacings worked out", "aes-inch", {"221,0,0,0"}},
         AcceptedCase{"a girth flange of zeros is looked up", "aes-inch", {"210,0,0,0,0"}},
         AcceptedCase{"zero nozzle flanges take the standard ones", "aes-inch", {"217,0,0,0,0,0,0,0,0"}},
+        // A diameter without its length is replaced by the standard flange,
+        // so that one inside the pipe is never taken.
+        AcceptedCase{"a nozzle flange diameter without its length", "aes-inch", {"217,1,0,11,3.5,13.5,4,13.5,4"}},
         AcceptedCase{"orientations of 0 and 360", "aes-inch", {"216,6,6,8,8,0,360,360,0"}},
         AcceptedCase{"metric shell at full vacuum and temperature limits", "bem-metric",
                      {"205,-1.0335,12,3,3,-273.15,1371.1,0,0,0"}},
