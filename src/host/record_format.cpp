@@ -1024,20 +1024,31 @@ std::string lengthText(float value, int32_t UC) {
   // 5 decimals of an inch hold every 32nd (0.03125); 4 of a millimetre hold
   // every thousandth of an inch converted (0.0254 mm).
   const int decimals = UC == 1 ? 4 : 5;
-  // Sums and differences of lengths up to a few thousand millimetres (a few
-  // hundred inches) in 4-byte reals leave up to about 0.00015 of the unit
-  // beside the length they stand for. No length of the layout lies that
-  // close to a number of 3 decimals without being it: 32nds of an inch and
-  // thousandths of an inch in millimetres lie at least 0.0002 from one.
+  // Sums and differences of lengths up to a few thousand millimetres in
+  // 4-byte reals leave up to about 0.00015 mm beside the length they stand
+  // for; no millimetre length of the layout lies that close to a number of 3
+  // decimals without being it (thousandths of an inch converted lie at least
+  // 0.0002 mm from one). In inches, 64ths and lengths given to 4 decimals
+  // lie as close as 0.0001 in to a number of 3 decimals (2.171875 in is not
+  // 2.172 in), while the noise stays below 0.00005 in up to 512 in. From 512
+  // in, where one step of a 4-byte real is 2**-14 in (0.000061 in), the
+  // noise reaches that step (21 spacings of 33.143 in come out at 696.00305
+  // in), and a length given to 4 decimals still lies more than a step from
+  // a shorter number. From 1000 in, the 3 decimals shown hide noise of that
+  // size.
   constexpr int kShortDecimals = 3;
-  constexpr double kNoise = 0.00015;
+  constexpr double kMillimetreNoise = 0.00015;
+  constexpr double kInchNoise = 0.00005;
+  constexpr double kInchStepFrom512 = 1.0 / 16384.0;
   const double x = value;
   const double magnitude = std::fabs(x);
   if (!(magnitude < 1.0e7)) return valueText(value);  // exponent form, or no number
+  const bool oneStep = magnitude >= 512.0 && magnitude < 1000.0;
+  const double noise = UC == 1 ? kMillimetreNoise : oneStep ? kInchStepFrom512 : kInchNoise;
   const int most = std::min(decimals, kDigits - wholeDigits(magnitude));
   int shown = most;
   for (int d = 0; d < most && d <= kShortDecimals; ++d) {
-    if (std::fabs(fixedValue(x, d) - x) < kNoise) {
+    if (std::fabs(fixedValue(x, d) - x) < noise) {
       shown = d;
       break;
     }

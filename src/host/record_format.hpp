@@ -159,10 +159,12 @@ std::string valueText(float value);
 // message text shows it: to 5 decimals of an inch (a 32nd is 0.03125) or 4
 // of a millimetre, at most the 7 significant digits of a 4-byte real,
 // trailing zeros dropped; but where a number of at most 3 decimals lies
-// within 0.00015 of the unit, that number, the rest being the noise of
-// 4-byte sums and differences. So -88.89999 mm reads -88.9, 311.1501 mm
-// 311.15 and 0.0900002 in 0.09, while 610.2096 mm and 0.40625 in keep
-// their digits. Exponent form from 10 million up.
+// within 0.00015 mm of the value, or within 0.00005 in (one step of the
+// 4-byte real from 512 in up, 0.000061 in), that number, the rest being the
+// noise of 4-byte sums, differences and products. So -88.89999 mm reads
+// -88.9, 311.1501 mm 311.15, 0.0900002 in 0.09 and 696.00305 in 696.003,
+// while 610.2096 mm, 0.40625 in and 2.171875 in (2.17188) keep their
+// digits. Exponent form from 10 million up.
 std::string lengthText(float value, int32_t UC);
 
 // Reading fixed-layout fields. `field` is exactly the field's columns (a

@@ -98,6 +98,12 @@ void RND(float& X, float INC) {
   X = INC * static_cast<float>(*n);
 }
 
+float nearestStep(float x, float step) {
+  float magnitude = std::fabs(x);
+  RND(magnitude, step);
+  return std::copysign(magnitude, x);
+}
+
 void RNDU(float& X, float INC) {
   if (!definesGrid(INC)) return;
   // Sum truncated in 8-byte reals: a 4-byte sum would round a large on-grid

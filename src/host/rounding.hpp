@@ -35,6 +35,11 @@ inline constexpr int32_t kPipeSizeNotFound = 1;
 // from zero for positive values; negative values truncate toward zero.
 void RND(float& X, float INC);
 
+// To the nearest multiple of STEP, halves away from zero, on both sides of
+// zero: RND of the magnitude, with the sign put back. Equal to RND for 0 and
+// above; below 0, where RND truncates toward zero, -9.5 gives -10, not -9.
+float nearestStep(float x, float step);
+
 // X := INC * INT(X/INC + 0.99999): up to a multiple of INC. A quotient within
 // about 0.00001 above a whole number stays at that whole number, and a value
 // already on the grid stays where it is at any size.

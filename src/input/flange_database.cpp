@@ -70,6 +70,17 @@ bool readFlangeRecord(std::ifstream& file, int32_t n, int32_t& diameter, FlangeV
 // The first 80 characters of the path, as the report and messages show it.
 std::string_view shownPath(const Text<512>& DBPATH) { return DBPATH.substr(0, 80); }
 
+// The full name of a class file: characters 1 to M of the folder, then the
+// 20 characters of the name; blank beyond.
+Text<512> classFilePath(const Text<512>& DBDIR, int32_t M, const FlangeFileName& name) {
+  Text<512> DBPATH;
+  SAMSTR(DBPATH, DBDIR.view(), M);
+  if (M >= 0 && static_cast<std::size_t>(M) < DBPATH.size()) {
+    SAMSTR(DBPATH.data() + M, DBPATH.size() - static_cast<std::size_t>(M), name.view(), 20);
+  }
+  return DBPATH;
+}
+
 void missingFileBlock(HOSTIO& io, const Text<512>& DBPATH) {
   static const fmt::Format kRule("(1X,79'-')");
   static const fmt::Format kLine2("(1X,'ERROR: FATAL ERROR ENCOUNTERED - GIRTH FLANGE DATA BASE FILE')");
@@ -178,6 +189,52 @@ void unreadableRecordBlock(HOSTIO& io, Msg number, int32_t requested, const Text
   postMessage(io, number, kSeverityError, kMessage, {requested, DBPATH.trimmed()});
 }
 
+// What each of the twelve values of a record is, for the message that names
+// a damaged one.
+constexpr std::array<const char*, 12> kValueNames = {
+    "flange diameter",
+    "flange thickness",
+    "flange length through the hub",
+    "gasket reaction diameter",
+    "bolt size",
+    "cover plate thickness",
+    "S-type shell rear flange thickness",
+    "S-type shell rear flange length",
+    "T-type floating-head flange length",
+    "T-type floating-head bolt size",
+    "S-type floating-head flange length",
+    "S-type floating-head bolt size",
+};
+
+// A value the unit takes that no flange can have: the damaged-record frame,
+// with the record, the value and which of the twelve it is.
+void valueNotAboveZeroBlock(HOSTIO& io, Msg number, int32_t record, int32_t column, float value,
+                            const Text<8>& routineWord, const Text<512>& DBPATH) {
+  static const fmt::Format kRule("(1X,79'-')");
+  static const fmt::Format kLine2("(1X,'ERROR: FATAL ERROR ENCOUNTERED - DATA BASE FOR THE REQUESTED')");
+  static const fmt::Format kLine3("(1X,'-----  PRESSURE CLASSIFICATION APPEARS TO BE CORRUPTED.')");
+  static const fmt::Format kLine4("(1X,'       RECORD FOR ID',I4,'\"',' HOLDS ',A,' AS VALUE',I3,' (MUST BE ABOVE 0)')");
+  static const fmt::Format kLine5("(1X,'       FILE: ',A80)");
+  static const fmt::Format kLine6("(1X,'       ROUTINE: PICKFL ',A8)");
+  static const fmt::Format kLine7("(1X,'       CONTACT ZELM SUPPORT...........')");
+  static const fmt::Format kMessage(
+      "('Dorvane error: Data for the requested pressure',1X,"
+      "'classification appears to be corrupted.  The record',1X,"
+      "'for ID ',I4,'\"',' holds ',A,' as its value ',A,' (',A,'), which must be above 0.  The',1X,"
+      "'file is ',A,'.')");
+  const std::string shown = fmt::valueText(value);
+  writeReport(io, kRule);
+  writeReport(io, kLine2);
+  writeReport(io, kLine3);
+  writeReport(io, kLine4, {record, shown, column});
+  writeReport(io, kLine5, {shownPath(DBPATH)});
+  writeReport(io, kLine6, {routineWord});
+  writeReport(io, kLine7);
+  postMessage(io, number, kSeverityError, kMessage,
+              {record, shown, fmt::valueText(static_cast<int32_t>(column)),
+               kValueNames[static_cast<std::size_t>(column - 1)], DBPATH.trimmed()});
+}
+
 // Reads record `nominal` into (diameter, row r of `table`) and checks its
 // diameter field. False after an error (block, message and ISEV written).
 bool readCheckedRecord(HOSTIO& io, std::ifstream& file, int32_t nominal, int32_t r, Msg number,
@@ -235,11 +292,7 @@ void PICKRD(HOSTIO& io, int32_t row, const Text<512>& DBDIR, int32_t M, const Fl
             const Text1& TREAR, int32_t NOMID, int32_t NOMSB, GirthFlangeRows& rows, int32_t& ISEV) {
   const Text<8> table = row == 1 ? "channel" : "shell";
 
-  Text<512> DBPATH;
-  SAMSTR(DBPATH, DBDIR.view(), M);
-  if (M >= 0 && static_cast<std::size_t>(M) < DBPATH.size()) {
-    SAMSTR(DBPATH.data() + M, DBPATH.size() - static_cast<std::size_t>(M), name.view(), 20);
-  }
+  const Text<512> DBPATH = classFilePath(DBDIR, M, name);
   const std::filesystem::path path{std::string(DBPATH.trimmed())};
 
   std::error_code ec;
@@ -272,6 +325,19 @@ void PICKRD(HOSTIO& io, int32_t row, const Text<512>& DBDIR, int32_t M, const Fl
       raiseFatal(ISEV);
     }
   }
+}
+
+bool flangeValueAboveZero(HOSTIO& io, const FlangeFileName& name, int32_t record, bool bonnetRecord, int32_t column,
+                          float value, int32_t& ISEV) {
+  if (value > 0.0f) return true;
+  Text<512> DBDIR;
+  int32_t M = 0;
+  flangeDatabaseFolder(io.APPDIR, DBDIR, M);
+  const Msg number = bonnetRecord ? Msg::BonnetRecordDiameterMismatch : Msg::FlangeRecordDiameterMismatch;
+  const Text<8> routineWord = bonnetRecord ? "(S-TYPE)" : "";
+  valueNotAboveZeroBlock(io, number, record, column, value, routineWord, classFilePath(DBDIR, M, name));
+  raiseFatal(ISEV);
+  return false;
 }
 
 void PICKRC(HOSTIO& io, int32_t ICLSCH, int32_t ICLSSH, int32_t NOMID, int32_t NOMSB,

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "host/file_io.hpp"
 #include "host/messages.hpp"
@@ -47,6 +48,83 @@ void clearShellRearJoint(INPCOM& in) {
   clearFlange(in, 5);
   in.BOLT(5) = 0.0f;
   in.DINS(7) = 0.0f;
+}
+
+// One cell a looked-up flange takes: value `column` of the record of row
+// `row` (1 channel file, 2 shell file), the S-type bonnet record when
+// `bonnetRecord`.
+struct DatabaseTake {
+  float* cell;
+  int32_t row;
+  bool bonnetRecord;
+  int32_t column;
+};
+
+// The cells flange j takes from row r, and from which columns.
+void addFlangeTakes(std::vector<DatabaseTake>& takes, int j, int32_t r, const Text1& TREAR, INPCOM& in) {
+  auto c = [&](float& cell, int32_t column) { takes.push_back({&cell, r, false, column}); };
+  auto cs = [&](float& cell, int32_t column) { takes.push_back({&cell, r, true, column}); };
+  const bool bonnet = TREAR == "S";
+  switch (j) {
+    case 1:
+      c(in.TRPT(1), 6);
+      c(in.FLNG(1, 1), 2);
+      c(in.FLNG(1, 2), 3);
+      c(in.BOLT(1), 5);
+      c(in.DINS(3), 1);
+      break;
+    case 2:
+    case 3:
+      c(in.FLNG(j, 1), 2);
+      c(in.FLNG(j, 2), 3);
+      c(in.BOLT(j), 5);
+      c(in.DINS(4), 1);
+      break;
+    case 4:
+      if (bonnet) {
+        // The shell's rear flange mates with the bonnet's: its own columns,
+        // bolted with the bonnet diameter's bolts.
+        c(in.FLNG(4, 1), 7);
+        c(in.FLNG(4, 2), 8);
+        cs(in.BOLT(4), 5);
+      } else {
+        c(in.FLNG(4, 1), 2);
+        c(in.FLNG(4, 2), 3);
+        c(in.BOLT(4), 5);
+        c(in.DINS(7), 1);
+      }
+      break;
+    case 5:
+      if (bonnet) {
+        // One set of bolts through both flanges: flange 4's, set once
+        // every cell is copied (PICKFL).
+        cs(in.FLNG(5, 1), 2);
+        cs(in.FLNG(5, 2), 3);
+        cs(in.DINS(7), 1);
+      } else {
+        c(in.FLNG(5, 1), 2);
+        c(in.FLNG(5, 2), 3);
+        c(in.BOLT(5), 5);
+        c(in.DINS(7), 1);
+      }
+      break;
+    case 6:
+      c(in.FLNG(6, 1), 2);
+      c(in.FLNG(6, 2), 3);
+      c(in.BOLT(6), 5);
+      break;
+    case 7:
+      if (bonnet) {
+        c(in.FLNG(7, 2), 11);
+        c(in.BOLT(7), 12);
+      } else if (TREAR == "T") {
+        c(in.FLNG(7, 2), 9);
+        c(in.BOLT(7), 10);
+      }
+      break;
+    default:
+      break;
+  }
 }
 
 void rearHeadNotSupportedBlock(HOSTIO& io, std::string_view routine, Msg number, const Text1& TFRONT,
@@ -222,82 +300,37 @@ void PICKFL(HOSTIO& io, const Array1<int32_t, 7>& KFLNG, const Text1& TREAR, int
   IROW(ICLSCH) = 1;
   IROW(ICLSSH) = 2;
 
+  // Every cell the unit takes from the rows, in flange order, so that a
+  // shared diameter ends with the later flange's value.
+  std::vector<DatabaseTake> takes;
   const bool bonnet = TREAR == "S";
   for (int j = 1; j <= 7; ++j) {
-    const int32_t cls = KFLNG(j);
-    if (!isClass(cls)) continue;
-    const int32_t r = IROW(cls);
-    auto c = [&](int k) { return rows.GFROW(r, k); };
-    auto cs = [&](int k) { return rows.GFROWS(r, k); };
-    switch (j) {
-      case 1:
-        in.TRPT(1) = c(6);
-        in.FLNG(1, 1) = c(2);
-        in.FLNG(1, 2) = c(3);
-        in.BOLT(1) = c(5);
-        in.DINS(3) = c(1);
-        break;
-      case 2:
-      case 3:
-        in.FLNG(j, 1) = c(2);
-        in.FLNG(j, 2) = c(3);
-        in.BOLT(j) = c(5);
-        in.DINS(4) = c(1);
-        break;
-      case 4:
-        if (bonnet) {
-          // The shell's rear flange mates with the bonnet's: its own columns,
-          // bolted with the bonnet diameter's bolts.
-          in.FLNG(4, 1) = c(7);
-          in.FLNG(4, 2) = c(8);
-          in.BOLT(4) = cs(5);
-        } else {
-          in.FLNG(4, 1) = c(2);
-          in.FLNG(4, 2) = c(3);
-          in.BOLT(4) = c(5);
-          in.DINS(7) = c(1);
-        }
-        break;
-      case 5:
-        if (bonnet) {
-          in.FLNG(5, 1) = cs(2);
-          in.FLNG(5, 2) = cs(3);
-          in.BOLT(5) = in.BOLT(4);  // one set of bolts through both flanges
-          in.DINS(7) = cs(1);
-        } else {
-          in.FLNG(5, 1) = c(2);
-          in.FLNG(5, 2) = c(3);
-          in.BOLT(5) = c(5);
-          in.DINS(7) = c(1);
-        }
-        break;
-      case 6:
-        in.FLNG(6, 1) = c(2);
-        in.FLNG(6, 2) = c(3);
-        in.BOLT(6) = c(5);
-        break;
-      case 7:
-        if (bonnet) {
-          in.FLNG(7, 2) = c(11);
-          in.BOLT(7) = c(12);
-        } else if (TREAR == "T") {
-          in.FLNG(7, 2) = c(9);
-          in.BOLT(7) = c(10);
-        }
-        break;
-      default:
-        break;
-    }
+    if (isClass(KFLNG(j))) addFlangeTakes(takes, j, IROW(KFLNG(j)), TREAR, in);
   }
-
   // The cover plate of a rear channel (rear head L or N) is sized with its
   // flange in the channel's class, and no card gives its thickness: a given
   // flange 6 keeps the cover the database gives for that class.
-  if (TREAR == "L" || TREAR == "N") in.TRPT(4) = rows.GFROW(IROW(ICLSCH), 6);
-
+  if (TREAR == "L" || TREAR == "N") takes.push_back({&in.TRPT(4), IROW(ICLSCH), false, 6});
   // A removable bundle seals at the tubesheet with the gasket of the higher
   // class, whatever the deck gave.
-  if (RBC == 1) in.GASD = rows.GFROW(IROW(std::max(ICLSCH, ICLSSH)), 4);
+  if (RBC == 1) takes.push_back({&in.GASD, IROW(std::max(ICLSCH, ICLSSH)), false, 4});
+
+  // A value that no flange can have stops the run before any cell changes,
+  // as a damaged record does; a column the unit does not take is not looked
+  // at.
+  auto value = [&](const DatabaseTake& t) {
+    return t.bonnetRecord ? rows.GFROWS(t.row, t.column) : rows.GFROW(t.row, t.column);
+  };
+  for (const DatabaseTake& t : takes) {
+    const FlangeFileName& file = t.row == 1 ? FILCH : FILSH;
+    if (!flangeValueAboveZero(io, file, t.bonnetRecord ? NOMSB : NOMID, t.bonnetRecord, t.column, value(t), ISEV)) {
+      return;
+    }
+  }
+  for (const DatabaseTake& t : takes) *t.cell = value(t);
+  // One set of bolts through the shell's rear flange and the bonnet's:
+  // flange 4's, looked up or given.
+  if (bonnet && isClass(KFLNG(5))) in.BOLT(5) = in.BOLT(4);
 }
 
 }  // namespace dorvane

@@ -70,6 +70,15 @@ void PICKRC(HOSTIO& io, int32_t ICLSCH, int32_t ICLSSH, int32_t NOMID, int32_t N
             const FlangeFileName& FILCH, const FlangeFileName& FILSH, const Text1& TREAR,
             GirthFlangeRows& rows, int32_t& ISEV);
 
+// A value a looked-up flange takes from record `record` of class file
+// `name` (the S-type bonnet record when `bonnetRecord`), value `column`
+// (1..12). True when it is above 0. Otherwise no flange can have it, and the
+// record is damaged as one carrying another diameter is: the damaged-record
+// block and message (15013, or 15014 for the bonnet record) name the file,
+// the record, the value and which value it is; ISEV := 5.
+bool flangeValueAboveZero(HOSTIO& io, const FlangeFileName& name, int32_t record, bool bonnetRecord, int32_t column,
+                          float value, int32_t& ISEV);
+
 // Reads one class file into row `row` (1 channel, 2 shell).
 void PICKRD(HOSTIO& io, int32_t row, const Text<512>& DBDIR, int32_t M, const FlangeFileName& name,
             const Text1& TREAR, int32_t NOMID, int32_t NOMSB, GirthFlangeRows& rows, int32_t& ISEV);
@@ -95,7 +104,8 @@ void PUTN(HOSTIO& io, const Text1& TFRONT, const Text1& TREAR, INPCOM& in, Array
 // DINS(4), DINS(7) for every flange with a class, the rear cover TRPT(4) of
 // a rear channel (L, N) from the channel class, given flange 6 or not, and
 // GASD for a removable bundle. Copies nothing when ISEV is 5 after the
-// reading.
+// reading, or when a value to be copied is not above 0 (15013 or 15014,
+// ISEV 5).
 void PICKFL(HOSTIO& io, const Array1<int32_t, 7>& KFLNG, const Text1& TREAR, int32_t NOMID, int32_t NOMSB,
             INPCOM& in, int32_t RBC, int32_t ICLSCH, int32_t ICLSSH, const FlangeFileName& FILCH,
             const FlangeFileName& FILSH, int32_t& ISEV);

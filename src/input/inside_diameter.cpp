@@ -24,15 +24,6 @@ int32_t nominalInches(float inches) {
   return static_cast<int32_t>(x);
 }
 
-// To the nearest multiple of `step`, halves away from zero on both sides of
-// zero. (RND truncates negative values toward zero: -20 C would come out as
-// -3 F instead of -4 F, a vacuum design 0.01 psi short.)
-float nearestStep(float x, float step) {
-  float magnitude = std::fabs(x);
-  RND(magnitude, step);
-  return std::copysign(magnitude, x);
-}
-
 int32_t nominalOf(float diameter, int32_t UC) {
   return nominalInches(UC == 1 ? diameter / 25.4f : diameter);
 }
@@ -124,7 +115,9 @@ void CHKIDM(HOSTIO& io, INPCOM& in, int32_t UC, const Text1& TSHELL, const Text1
     return;
   }
 
-  // Every later calculation takes the design conditions in psi and deg F.
+  // Every later calculation takes the design conditions in psi and deg F,
+  // rounded to the nearest step on both sides of zero (RND would truncate
+  // -20 C, -4 F, to -3 F, and a vacuum design would come out 0.01 psi short).
   if (metric) {
     in.PDC = nearestStep(in.PDC * 14.2233f, 0.01f);
     in.PDS = nearestStep(in.PDS * 14.2233f, 0.01f);

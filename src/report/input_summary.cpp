@@ -156,10 +156,9 @@ void writeDesignConditions(State& s, const RunValues& rv) {
     float channelPressure = in.PDC / 14.2233f;
     RND(shellPressure, 0.001f);
     RND(channelPressure, 0.001f);
-    float shellTemperature = (in.SDT - 32.0f) / 1.8f;
-    float channelTemperature = (in.TDC - 32.0f) / 1.8f;
-    RND(shellTemperature, 1.0f);
-    RND(channelTemperature, 1.0f);
+    // Back to the nearest whole deg C below 0 as above it: 14 F is -10 C.
+    const float shellTemperature = nearestStep((in.SDT - 32.0f) / 1.8f, 1.0f);
+    const float channelTemperature = nearestStep((in.TDC - 32.0f) / 1.8f, 1.0f);
     writeReport(s.io, kPressure, {"(KG/CM2)", shellPressure, channelPressure});
     writeReport(s.io, kTemperature, {" (DEG C)", shellTemperature, channelTemperature});
   }

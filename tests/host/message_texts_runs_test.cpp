@@ -104,7 +104,59 @@ INSTANTIATE_TEST_SUITE_P(
                 "Dorvane error: The straight tube length of 22.90625 in is too short for the layout: the central "
                 "baffled length that the end baffle spacings of 8.75 in at the front shell nozzle and 9.40625 in at "
                 "the rear shell nozzle leave comes out at 0.5 in, shorter than the smallest baffle spacing in general "
-                "use, 2 in. Layouts with fewer than two baffles are not made."}),
+                "use, 2 in. Layouts with fewer than two baffles are not made."},
+        // A given spacing of 2 11/64 in lies 0.000125 in from 2.172: real
+        // digits, not noise; given as 2.172 it reads 2.172.
+        Refusal{"InchSpacingIn64ths",
+                "aes-inch",
+                {"203,AGS", "204,25,300,2", "216,6,6,8,8,0,180,0,180", "220,0.75,0,0.083,400,140,1.75",
+                 "221,0,2.171875,0"},
+                15054,
+                "Dorvane error: The specified 140 baffles at the specified central baffle spacing of 2.17188 in need "
+                "a baffled length of 301.8906 in, longer than the baffled length of 289.1875 in that the tubes give."},
+        Refusal{"InchSpacingOf3Decimals",
+                "aes-inch",
+                {"203,AGS", "204,25,300,2", "216,6,6,8,8,0,180,0,180", "220,0.75,0,0.083,400,140,1.75",
+                 "221,0,2.172,0"},
+                15054,
+                "Dorvane error: The specified 140 baffles at the specified central baffle spacing of 2.172 in need "
+                "a baffled length of 301.908 in, longer than the baffled length of 289.1875 in that the tubes give."},
+        // A nozzle size given to 4 decimals is its outside diameter: the
+        // message shows the same number twice.
+        Refusal{"InchNozzleSizeOf4Decimals",
+                "aes-inch",
+                {"203,AES", "204,16,192,2", "216,4,4,17.3111,4,0,180,0,180", "217,11,4.5,11,4.5,29.01,4.5,9.7,4.5",
+                 "220,0.75,0,0.083,100,0,1.75"},
+                15053,
+                "Dorvane error: Card 216 shell inlet nozzle size is 17.3111; its outside diameter of 17.3111 in "
+                "(nozzle S1) must be at most the outside diameter of the shell it sits on, 16.75 in (rolled from "
+                "plate)."},
+        Refusal{"InchNozzleSizeOf3Decimals",
+                "aes-inch",
+                {"203,AES", "204,16,192,2", "216,4,4,17.311,4,0,180,0,180", "217,11,4.5,11,4.5,29.01,4.5,9.7,4.5",
+                 "220,0.75,0,0.083,100,0,1.75"},
+                15053,
+                "Dorvane error: Card 216 shell inlet nozzle size is 17.311; its outside diameter of 17.311 in "
+                "(nozzle S1) must be at most the outside diameter of the shell it sits on, 16.75 in (rolled from "
+                "plate)."},
+        // From 512 in a step of a 4-byte real is 0.000061 in: 21 spacings of
+        // 33.143 in come out at 696.00305 in, which is 696.003 in; 21 of
+        // 33.1431 in are 696.0051 in, every digit their own.
+        Refusal{"InchLengthBeyond512WithoutNoise",
+                "aes-inch",
+                {"203,AHS", "204,49.25,197,4", "216,1.5,1.5,1,8,0,180,0,180", "220,0.75,0,0.083,200,22,1.75",
+                 "221,0,33.143,0"},
+                15054,
+                "Dorvane error: The specified 22 baffles at the specified central baffle spacing of 33.143 in need "
+                "a baffled length of 696.003 in, longer than the baffled length of 182.625 in that the tubes give."},
+        Refusal{"InchLengthBeyond512WithItsDigits",
+                "aes-inch",
+                {"203,AHS", "204,49.25,197,4", "216,1.5,1.5,1,8,0,180,0,180", "220,0.75,0,0.083,200,22,1.75",
+                 "221,0,33.1431,0"},
+                15054,
+                "Dorvane error: The specified 22 baffles at the specified central baffle spacing of 33.1431 in need "
+                "a baffled length of 696.0051 in, longer than the baffled length of 182.625 in that the tubes "
+                "give."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A diameter beyond the flange database: the message names the whole path

@@ -240,8 +240,10 @@ TEST(RecordFormatOutput, FieldAsWideAsItsValue) {
 
 // A length in a message: 5 decimals of an inch, 4 of a millimetre, at most
 // 7 significant digits, trailing zeros dropped, and a number of 3 decimals
-// where the value lies within 0.00015 of the unit of it. The noise that
-// single-precision sums and differences leave goes; real digits stay.
+// where the value lies within 0.00015 mm of it, or 0.00005 in (a step of
+// the 4-byte real, 2**-14 in, from 512 to 1000 in). The noise that
+// single-precision sums, differences and products leave goes; real digits
+// stay.
 TEST(MessageNumbers, LengthsShowFiveDecimalsOfAnInchAndFourOfAMillimetre) {
   constexpr int32_t kInch = 0;
   constexpr int32_t kMm = 1;
@@ -261,6 +263,24 @@ TEST(MessageNumbers, LengthsShowFiveDecimalsOfAnInchAndFourOfAMillimetre) {
       {60.01961f, kInch, "60.01961"},
       {-74.02117f, kInch, "-74.02117"},
       {2.019608f, kInch, "2.01961"},
+      // 64ths and lengths given to 4 decimals lie 0.0001 to 0.000125 in from
+      // a number of 3 decimals; inch noise stays within 0.00005 in.
+      {2.171875f, kInch, "2.17188"},
+      {17.3111f, kInch, "17.3111"},
+      {-61.953125f, kInch, "-61.95313"},
+      {17.311f, kInch, "17.311"},
+      {45.25004f, kInch, "45.25"},
+      // From 512 in the noise reaches a step of the 4-byte real: 21 spacings
+      // of 33.143 in are 696.003 in. A length given to 4 decimals, or in
+      // 64ths, still lies more than a step from a shorter number.
+      {static_cast<float>(21.0 * 33.143f), kInch, "696.003"},
+      {696.0031f, kInch, "696.0031"},
+      {696.0001f, kInch, "696.0001"},
+      {581.796875f, kInch, "581.7969"},
+      {8593.051f, kInch, "8593.051"},
+      // The same distances in millimetres are the noise of converted sums.
+      {2.171875f, kMm, "2.172"},
+      {17.3111f, kMm, "17.311"},
       // Noise around 0 is 0, without its sign.
       {-1.9e-6f, kInch, "0"},
       {0.0f, kInch, "0"},

@@ -74,6 +74,44 @@ TEST(RoundingTest, RoundsToIncrement) {
   }
 }
 
+// The nearest step on both sides of zero: RND's result at 0 and above, its
+// mirror below, where RND itself truncates toward zero.
+TEST(RoundingTest, NearestStepOnBothSidesOfZero) {
+  struct Case {
+    float x, step, expected;
+  };
+  const Case cases[] = {
+      {2.5f, 1.0f, 3.0f},
+      {-2.5f, 1.0f, -3.0f},
+      {-1.7f, 1.0f, -2.0f},
+      {-1.3f, 1.0f, -1.0f},
+      // (14 - 32) / 1.8 and (-40 - 32) / 1.8 in 4-byte reals: -10 C and
+      // -40 C, where RND gives -9 and -39.
+      {(14.0f - 32.0f) / 1.8f, 1.0f, -10.0f},
+      {(-40.0f - 32.0f) / 1.8f, 1.0f, -40.0f},
+      // (30 - 32) / 1.8 = -1.11 C: -1, where RND gives 0.
+      {(30.0f - 32.0f) / 1.8f, 1.0f, -1.0f},
+      // (393 - 32) / 1.8 = 200.56 C: 201, as RND gives.
+      {(393.0f - 32.0f) / 1.8f, 1.0f, 201.0f},
+      // Full vacuum, -14.2233 psi, to 0.01 psi: 1422 steps of the 4-byte 0.01.
+      {-14.2233f, 0.01f, -(0.01f * 1422.0f)},
+      {0.0f, 1.0f, 0.0f},
+      {kNaN, 1.0f, kNaN},
+      {-kInf, 1.0f, -kInf},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    EXPECT_TRUE(same(nearestStep(c.x, c.step), c.expected));
+    if (c.x >= 0.0f) {
+      float rnd = c.x;
+      RND(rnd, c.step);
+      EXPECT_TRUE(same(nearestStep(c.x, c.step), rnd));
+    }
+  }
+  // A value that rounds to nothing keeps its sign, which no field prints.
+  EXPECT_TRUE(std::signbit(nearestStep(-0.4f, 1.0f)));
+}
+
 using WholeInchRoutine = void (*)(float&, int32_t, float&);
 
 struct WholeInchCase {

@@ -81,6 +81,33 @@ class FlangeDatabaseDir {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
 
+  // The project's own database files (data/Trov), copied whole.
+  void copyShippedClasses() const {
+    const std::filesystem::path shipped = std::filesystem::path(DORVANE_SOURCE_DIR) / "data" / "Trov";
+    for (int c = 1; c <= 8; ++c) {
+      std::filesystem::copy_file(shipped / kClassFiles[c], path(kClassFiles[c]),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+
+  // Replaces value k (1..12) of record n of a file, the eight columns after
+  // the value's blank, with `field` (eight characters).
+  void patchValue(const std::string& name, int n, int k, const std::string& field) const {
+    if (field.size() != 8) throw std::invalid_argument("a value field is eight characters");
+    std::fstream f(path(name), std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(static_cast<std::streamoff>(128) * (n - 1) + 5 + 9 * (k - 1));
+    f.write(field.data(), static_cast<std::streamsize>(field.size()));
+  }
+
+  // Writes `diameter` into the diameter field (columns 2-4) of record n.
+  void patchDiameter(const std::string& name, int n, int diameter) const {
+    char field[8];
+    std::snprintf(field, sizeof field, "%3d", diameter);
+    std::fstream f(path(name), std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(static_cast<std::streamoff>(128) * (n - 1) + 1);
+    f.write(field, 3);
+  }
+
   // Replaces record n of a file with other bytes of the same length.
   void patchRecord(const std::string& name, int n, const std::string& record) const {
     std::fstream f(path(name), std::ios::binary | std::ios::in | std::ios::out);

@@ -201,6 +201,119 @@ TEST(GirthFlangeSelection, SameClassBothSidesTakesTheSharedRow) {
   EXPECT_NEAR(deck.s.inp.GASD, flangeValue(2, 25, 4), kTol);
 }
 
+// A value that a looked-up flange takes and that no flange can have (0 or
+// below) is a damaged record: the run stops as for a record that carries
+// another diameter, 15013 for the shell record and 15014 for the bonnet
+// record, before any cell changes. The same value in a column the unit does
+// not take changes nothing. Values are patched into the test database,
+// whose channel class is 2 (150 psi) and whose shell is 25 in (bonnet 29
+// in).
+TEST(GirthFlangeSelection, ValueNotAboveZeroThatTheUnitTakes) {
+  struct Case {
+    const char* name;
+    const char* tema;
+    float PDS;          // shell design pressure: 150 psi class 2, 300 psi class 4
+    bool flange1Given;  // card 207
+    int cls, record, column;
+    const char* field;  // the eight columns written into the value
+    int number;         // 0: the run is that of the sound record
+    std::string text;   // the message from "The record" to the file name
+  };
+  const Case cases[] = {
+      {"flange thickness below 0", "AES", 150.0f, false, 2, 25, 2, "  -3.500", 15013,
+       "The record for ID   25\" holds -3.5 as its value 2 (flange thickness)"},
+      {"flange thickness 0", "AES", 150.0f, false, 2, 25, 2, "  0.0000", 15013,
+       "The record for ID   25\" holds 0 as its value 2 (flange thickness)"},
+      {"blank flange length", "AES", 150.0f, false, 2, 25, 3, "        ", 15013,
+       "The record for ID   25\" holds 0 as its value 3 (flange length through the hub)"},
+      // The bonnet's own flange, from the 29 in record.
+      {"bonnet flange thickness", "AES", 150.0f, false, 2, 29, 2, "   -1.00", 15014,
+       "The record for ID   29\" holds -1 as its value 2 (flange thickness)"},
+      // Flange 4 of rear head S is bolted with the bonnet record's bolts, in
+      // the shell's class.
+      {"bonnet bolt in the shell class", "AES", 300.0f, false, 4, 29, 5, "   -0.50", 15014,
+       "The record for ID   29\" holds -0.5 as its value 5 (bolt size)"},
+      {"floating head of rear head T", "AET", 150.0f, false, 2, 25, 9, "  0.0000", 15013,
+       "The record for ID   25\" holds 0 as its value 9 (T-type floating-head flange length)"},
+      // The rear cover of a rear channel is the only taker of column 6 in a
+      // BEL unit.
+      {"rear cover plate", "BEL", 150.0f, false, 2, 25, 6, "  0.0000", 15013,
+       "The record for ID   25\" holds 0 as its value 6 (cover plate thickness)"},
+      // A removable bundle's gasket.
+      {"gasket of a removable bundle", "AEU", 150.0f, false, 2, 25, 4, "  -1.000", 15013,
+       "The record for ID   25\" holds -1 as its value 4 (gasket reaction diameter)"},
+      // Columns the unit does not take.
+      {"floating head of rear head T in an AES", "AES", 150.0f, false, 2, 25, 9, "  0.0000", 0, ""},
+      {"gasket column of the bonnet record", "AES", 150.0f, false, 2, 29, 4, "  -1.000", 0, ""},
+      {"cover plate of a BEM", "BEM", 150.0f, false, 2, 25, 6, "  0.0000", 0, ""},
+      {"gasket of fixed tubesheets", "BEM", 150.0f, false, 2, 25, 4, "  -1.000", 0, ""},
+      // Flange 1 alone takes the channel class when the shell is class 4;
+      // given on its card, nothing is taken from the 150 psi file.
+      {"channel class of a given flange 1", "AES", 300.0f, true, 2, 25, 2, "  -3.500", 0, ""},
+      {"channel class of a looked-up flange 1", "AES", 300.0f, false, 2, 25, 2, "  -3.500", 15013,
+       "The record for ID   25\" holds -3.5 as its value 2 (flange thickness)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto prepare = [&](DeckState& deck) {
+      fillFlangeCells(deck.s, kPrevious);
+      deck.s.inp.PDS = c.PDS;
+      if (c.flange1Given) {
+        deck.s.msv.KFLNG(1) = -1;
+        deck.s.inp.TRPT(1) = 1.5f;
+        deck.s.inp.FLNG(1, 1) = 2.25f;
+        deck.s.inp.FLNG(1, 2) = 4.5f;
+        deck.s.inp.BOLT(1) = 0.875f;
+        deck.s.inp.DINS(3) = 33.0f;
+      }
+    };
+    DeckState sound(c.tema);
+    prepare(sound);
+    sound.run();
+    ASSERT_EQ(sound.ISEV, kIsevOk);
+
+    DeckState deck(c.tema);
+    prepare(deck);
+    const std::string file = testing::kClassFiles[c.cls];
+    deck.db.patchValue(file, c.record, c.column, c.field);
+    deck.run();
+    const INPCOM& in = deck.s.inp;
+    if (c.number == 0) {
+      EXPECT_EQ(deck.ISEV, kIsevOk);
+      EXPECT_TRUE(deck.messages().empty());
+      EXPECT_EQ(deck.report(), sound.report());
+      for (int j = 1; j <= 7; ++j) {
+        EXPECT_EQ(in.FLNG(j, 1), sound.s.inp.FLNG(j, 1));
+        EXPECT_EQ(in.FLNG(j, 2), sound.s.inp.FLNG(j, 2));
+        EXPECT_EQ(in.BOLT(j), sound.s.inp.BOLT(j));
+      }
+      for (int k = 1; k <= 8; ++k) {
+        EXPECT_EQ(in.TRPT(k), sound.s.inp.TRPT(k));
+        EXPECT_EQ(in.DINS(k), sound.s.inp.DINS(k));
+      }
+      EXPECT_EQ(in.GASD, sound.s.inp.GASD);
+      continue;
+    }
+    EXPECT_EQ(deck.ISEV, kIsevFatal);
+    ASSERT_EQ(deck.messages().size(), 1u);
+    EXPECT_EQ(deck.messages()[0].number, c.number);
+    EXPECT_EQ(deck.messages()[0].severity, 1);
+    EXPECT_EQ(deck.messages()[0].text,
+              "Dorvane error: Data for the requested pressure classification appears to be corrupted.  " + c.text +
+                  ", which must be above 0.  The file is " + deck.db.path(file) + ".");
+    const std::vector<std::string> lines = deck.report();
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[1], " ERROR: FATAL ERROR ENCOUNTERED - DATA BASE FOR THE REQUESTED");
+    EXPECT_EQ(lines[4], "        FILE: " + deck.db.path(file));
+    EXPECT_EQ(lines[5], c.number == 15014 ? "        ROUTINE: PICKFL (S-TYPE)" : "        ROUTINE: PICKFL");
+    // Nothing copied: flange 2, which every unit here looks up, and the
+    // gasket keep what they held.
+    EXPECT_EQ(in.FLNG(2, 1), kPrevious);
+    EXPECT_EQ(in.BOLT(2), kPrevious);
+    EXPECT_EQ(in.GASD, kPrevious);
+  }
+}
+
 // Rear heads a front head cannot take, and front heads the system has no
 // rules for: report block and message, the run stops.
 TEST(GirthFlangeSelection, UnsupportedCombinations) {

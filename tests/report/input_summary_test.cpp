@@ -796,6 +796,41 @@ TEST_F(InputSummaryTest, UnitsCodeOtherThanInchOrMetric) {
   EXPECT_EQ(misc, expected);
 }
 
+// A metric summary shows the design temperatures (deg F by now) back in
+// deg C to the nearest whole degree, below 0 as above it; an inch summary
+// shows the deg F as they stand.
+TEST_F(InputSummaryTest, DesignTemperaturesToTheNearestDegreeBelowZeroToo) {
+  struct Case {
+    const char* name;
+    bool metric;
+    float SDT, TDC;  // deg F
+    const char* line;
+  };
+  const Case cases[] = {
+      // -10 C is 14 F exactly; 30 F is -1.11 C.
+      {"-10 C and -1 C", true, 14.0f, 30.0f, " DESIGN TEMPERATURE       (DEG C)  -10.00     -1.000"},
+      // -40 C is -40 F; 200.4 C is 392.72 F, taken as 393 F: 200.56 C.
+      {"-40 C and 200.4 C", true, -40.0f, 393.0f, " DESIGN TEMPERATURE       (DEG C)  -40.00      201.0"},
+      // 31 F and 33 F lie 0.56 C either side of 0 C.
+      {"either side of 0 C", true, 31.0f, 33.0f, " DESIGN TEMPERATURE       (DEG C)  -1.000      1.000"},
+      // 0 F is -17.78 C.
+      {"0 C and 0 F", true, 32.0f, 0.0f, " DESIGN TEMPERATURE       (DEG C)   0.000     -18.00"},
+      {"inch", false, 14.0f, -40.0f, " DESIGN TEMPERATURE       (DEG F)   14.00     -40.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    if (c.metric) metricFixed();
+    s.inp.SDT = c.SDT;
+    s.inp.TDC = c.TDC;
+    const Lines report = runNew();
+    const auto line = std::find_if(report.begin(), report.end(),
+                                   [](const std::string& l) { return l.rfind(" DESIGN TEMPERATURE", 0) == 0; });
+    ASSERT_NE(line, report.end());
+    EXPECT_EQ(*line, c.line);
+  }
+}
+
 TEST_F(InputSummaryTest, KettleNotes) {
   struct Case {
     const char* name;
