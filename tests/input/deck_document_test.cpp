@@ -929,6 +929,95 @@ const std::vector<DocumentedFact> kReportWarningFacts = {
 
 INSTANTIATE_TEST_SUITE_P(ReportWarnings, DocumentedFactRun, ::testing::ValuesIn(kReportWarningFacts), kFactName);
 
+// ------------------------------------------------- refusals and what still runs
+
+// A refused deck value: the run stops with 15053 alone.
+const Numbers kRefused = {15053};
+const Lines kAel2 = {"203,AEL", "204,25,192,2", "216,6,6,8,8,0,180,0,180"};
+
+const DocumentedFact kRefusalFacts[] = {
+    // The lines: counts read as real numbers, and an item left empty.
+    DocumentedFact{"TubeCountWithAFractionIsRefused", "aes-inch", {"220,0.75,0,0.083,380.5,0,1.75"}, {}, {},
+                   Twin::None, {}, {}, 5, kRefused},
+    DocumentedFact{"BaffleCountWithAFractionIsRefused", "aes-inch", {"220,0.75,0,0.083,380,12.4,1.75"}, {}, {},
+                   Twin::None, {}, {}, 5, kRefused},
+    DocumentedFact{"ShellInletsWithAFractionAreRefused", "aes-inch", {"218,0,0,2.5"}, {}, {}, Twin::None, {}, {}, 5,
+                   kRefused},
+    DocumentedFact{"WholeTubeCountWithAPointRunsAsWithout", "aes-inch", {"220,0.75,0,0.083,380.0,0,1.75"}, {}, {},
+                   Twin::Same, {"220,0.75,0,0.083,380,0,1.75"}},
+    DocumentedFact{"ShellInletsWithAPointRunAsWithout", "aes-inch", {"218,0,0,2.0"}, {}, {}, Twin::Same,
+                   {"218,0,0,2"}},
+    DocumentedFact{"EmptyTubeCountIsRefused", "aes-inch", {"220,0.75,0,0.083,,0,1.75"}, {}, {}, Twin::None, {}, {},
+                   5, kRefused},
+    // Card 204: tubes of at most 3600 in.
+    DocumentedFact{"TubesOver3600InAreRefused", "ahl-inch", {"204,33,3601,2"}, {}, {}, Twin::None, {}, {}, 5,
+                   kRefused},
+    DocumentedFact{"TubesOf3600InRun", "ahl-inch", {"204,33,3600,2"}},
+    // Cards 207 to 211: a given diameter beyond the channel it joins.
+    DocumentedFact{"CoverPlateInsideTheChannelIsRefused", "aes-inch", {"207,2.5,3.125,5.5625,1.125,25.5"}, {}, {},
+                   Twin::None, {}, {}, 5, kRefused},
+    DocumentedFact{"CoverPlateOfTheDatabaseRuns", "aes-inch", {"207,2.5,3.125,5.5625,1.125,34.375"}, {}, {},
+                   Twin::Same, {}},
+    // Card 216: orientations 0 to 360.
+    DocumentedFact{"OrientationBelow0IsRefused", "aes-inch", {"216,6,6,8,8,-90,180,0,180"}, {}, {}, Twin::None, {},
+                   {}, 5, kRefused},
+    DocumentedFact{"Orientation360Runs", "aes-inch", {"216,6,6,8,8,360,180,0,180"}},
+    // Card 217: a flange wider than its pipe.
+    DocumentedFact{"FlangeInsideItsPipeIsRefused", "aes-inch", {"217,11,3.5,11,3.5,8.6,4,13.5,4"}, {}, {},
+                   Twin::None, {}, {}, 5, kRefused},
+    DocumentedFact{"FlangeJustWiderThanItsPipeRuns", "aes-inch", {"217,11,3.5,11,3.5,8.7,4,13.5,4"}},
+    // Card 219: the rear option on a rear channel without a tube nozzle on
+    // its end.
+    DocumentedFact{"RearOptionOnATwoPassAELIsRefused", "aes-inch", testing::with(kAel2, {"219,0,1,4"}), {}, {},
+                   Twin::None, {}, {}, 5, kRefused},
+    DocumentedFact{"RearOptionOnATwoPassNENIsRefused", "nen-metric", {"219,0,1,4"}, {}, {}, Twin::None, {}, {}, 5,
+                   kRefused},
+    DocumentedFact{"RearOptionOnAOnePassAELRuns", "aes-inch",
+                   {"203,AEL", "204,25,192,1", "216,6,6,8,8,0,180,0,180", "219,0,1,4"}},
+    DocumentedFact{"NoRearOptionOnATwoPassAELRuns", "aes-inch", testing::with(kAel2, {"219,0,0,4"})},
+    DocumentedFact{"RearOptionOnAFourPassBEURuns", "beu-inch", {"219,1,1,4"}},
+    // Card 220: at least one tube; a coupling of 0 still finishes.
+    DocumentedFact{"NoTubesAreRefused", "aes-inch", {"220,0.75,0,0.083,0,0,1.75"}, {}, {}, Twin::None, {}, {}, 5,
+                   kRefused},
+    DocumentedFact{"CouplingOf0Runs",
+                   "aes-inch",
+                   {"220,0.75,0,0.083,380,0,0"},
+                   {" TUBE WALL THICKNESS.....: 0.083 IN (MIN)     NOZZLE COUPLING OD......: 0.000 IN",
+                    " SHELL CENTER LINE TO BOTTOM OF SUPPORT..:   1'-8 3/4\"",
+                    " NOZZLE FACE TO CENTER LINE OF SHELL.....:    1'-9\""},
+                   {},
+                   Twin::None,
+                   {},
+                   {},
+                   1,
+                   Numbers{}},
+    // Card 223 item 1 where it acts; a kettle takes any value.
+    DocumentedFact{"RearShellNozzle2OnAnAEUIsRefused", "aes-inch",
+                   {"203,AEU", "204,25,192,2", "216,6,6,8,8,0,180,0,180", "223,2,H,R,0"}, {}, {}, Twin::None, {},
+                   {}, 5, kRefused},
+    DocumentedFact{"RearShellNozzleMinus1OnAnAESIsRefused", "aes-inch", {"223,-1,H,R,0"}, {}, {}, Twin::None, {},
+                   {}, 5, kRefused},
+    DocumentedFact{"RearShellNozzle2OnAKettleRunsAs0", "akt-inch", {"223,2,H,R,0"}, {}, {}, Twin::Same,
+                   {"223,0,H,R,0"}},
+    // Card 226: a negative weir distance, an orientation below 0.
+    DocumentedFact{"NegativeWeirDistanceIsRefused", "akt-inch", {"226,2,0,-999"}, {}, {}, Twin::None, {}, {}, 5,
+                   kRefused},
+    DocumentedFact{"S3OrientationBelow0IsRefused", "akt-inch", {"226,2,-100,36"}, {}, {}, Twin::None, {}, {}, 5,
+                   kRefused},
+    // Card 227: a kettle's S3 flange wider than its pipe.
+    DocumentedFact{"S3FlangeInsideItsPipeIsRefused", "akt-inch", {"226,4,0,36", "227,3,2"}, {}, {}, Twin::None, {},
+                   {}, 5, kRefused},
+    // Card 229: a stress typed in ksi runs on it; 100,000,000 psi is refused.
+    DocumentedFact{"StressInKsiRuns", "aes-inch", {"229,17.5,15000,15000,17500,17500"},
+                   {" STANDARD THICKNESS......:  59.88"}, {}, Twin::None, {}, {}, 3, Numbers{15017, 15019}},
+    DocumentedFact{"StressOf100000000PsiIsRefused", "aes-inch", {"229,1E8,15000,15000,17500,17500"}, {}, {},
+                   Twin::None, {}, {}, 5, kRefused},
+    // Card 205: a metric temperature below 0 deg C comes back whole.
+    DocumentedFact{"MetricTemperatureBelow0", "bem-metric", {"205,10,12,3,3,-10,150,0,0,0"},
+                   {" DESIGN TEMPERATURE       (DEG C)  -10.00      150.0"}},
+};
+INSTANTIATE_TEST_SUITE_P(RefusalsAndWhatRuns, DocumentedFactRun, ::testing::ValuesIn(kRefusalFacts), kFactName);
+
 // ---------------------------------------------------------------- card 201
 
 // The support file the support debug group reads from the working folder,

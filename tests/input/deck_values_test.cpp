@@ -176,8 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Dorvane error: Card 220 tube outside diameter is 210; it must be at most 203.2 mm (the shell "
                     "inside diameter)."},
         RefusedCase{"aes-inch", {"220,25.1,0,0.083,380,0,1.75"},
-                    "Dorvane error: Card 220 tube outside diameter is 25.1; it must be at most 9.999 in (far wider than "
-                    "any exchanger's tube)."},
+                    "Dorvane error: Card 220 tube outside diameter is 25.1; it must be at most 9.999 in (far wider "
+                    "than any exchanger's tube)."},
         RefusedCase{"bem-metric", {"220,611,0,2.11,300,0,1.75"},
                     "Dorvane error: Card 220 tube outside diameter is 611; it must be at most 253.9 mm (far wider than "
                     "any exchanger's tube)."},
@@ -189,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Dorvane error: Card 220 tube wall is 0.5; it must be less than 0.375 (half the tube outside "
                     "diameter)."},
         RefusedCase{"aes-inch", {"220,0.75,0,0.083,-380,0,1.75"},
-                    "Dorvane error: Card 220 number of tubes is -380; it must be at least 1 (a unit without tubes is no "
-                    "heat exchanger)."},
+                    "Dorvane error: Card 220 number of tubes is -380; it must be at least 1 (a unit without tubes is "
+                    "no heat exchanger)."},
         // Circles of 0.75 in packed as densely as circles pack, touching in
         // a hexagonal pattern, number pi / (2 sqrt 3) x (25 / 0.75)**2 =
         // 1007.67 in a 25 in bore: 1007 whole tubes.

@@ -30,6 +30,12 @@ struct Unbuildable {
 
 void PrintTo(const Unbuildable& c, std::ostream* os) { *os << c.name; }
 
+// The 25 in units of the refusals' decks, with 6 in tube and 8 in shell
+// nozzles.
+const Lines kAes25 = {"203,AES", "204,25,192,2", "216,6,6,8,8,0,180,0,180"};
+const Lines kAel25 = {"203,AEL", "204,25,192,2", "216,6,6,8,8,0,180,0,180"};
+const Lines kAeu25 = {"203,AEU", "204,25,192,2", "216,6,6,8,8,0,180,0,180"};
+
 class UnbuildableUnit : public ::testing::TestWithParam<Unbuildable> {};
 
 TEST_P(UnbuildableUnit, StopsWithItsBoundWhileItsTwinRuns) {
@@ -84,19 +90,20 @@ INSTANTIATE_TEST_SUITE_P(
         // Girth flange diameters against the cylinders they join: the channel,
         // the shell and an S head's bonnet (25 in AES: a 25.875 in channel, a
         // 29.75 in bonnet); the database's own diameters run.
-        Unbuildable{"CoverPlateInsideTheChannel", "aes-inch", {"203,AES", "204,25,192,2", "216,6,6,8,8,0,180,0,180", "207,2.5,3.125,5.5625,1.125,20"},
-                    {"203,AES", "204,25,192,2", "216,6,6,8,8,0,180,0,180", "207,2.5,3.125,5.5625,1.125,34.375"},
+        Unbuildable{"CoverPlateInsideTheChannel", "aes-inch", with(kAes25, {"207,2.5,3.125,5.5625,1.125,20"}),
+                    with(kAes25, {"207,2.5,3.125,5.5625,1.125,34.375"}),
                     "Dorvane error: Card 207 cover plate OD is 20; it must be greater than 25.875 in, the "
                     "outside diameter of the channel it joins."},
-        Unbuildable{"CoverPlateInsideTheChannelWall", "aes-inch", {"203,AES", "204,25,192,2", "216,6,6,8,8,0,180,0,180", "207,2.5,3.125,5.5625,1.125,25.5"},
-                    {"203,AES", "204,25,192,2", "216,6,6,8,8,0,180,0,180", "207,2.5,3.125,5.5625,1.125,26"},
+        Unbuildable{"CoverPlateInsideTheChannelWall", "aes-inch", with(kAes25, {"207,2.5,3.125,5.5625,1.125,25.5"}),
+                    with(kAes25, {"207,2.5,3.125,5.5625,1.125,26"}),
                     "Dorvane error: Card 207 cover plate OD is 25.5; it must be greater than 25.875 in, the "
                     "outside diameter of the channel it joins."},
         Unbuildable{"FrontPairInsideTheChannel", "aem-stacked", {"208,3.125,5.5625,1.125,20,28.75"},
                     {"208,3.125,5.5625,1.125,38.25,28.75"},
                     "Dorvane error: Card 208 front channel/shell flange OD is 20; it must be greater than "
                     "38.125 in, the outside diameter of the channel it joins."},
-        Unbuildable{"FrontPairGivenLastByCard209", "aes-inch", {"208,3.125,5.5625,1.125,34.375,28.75", "209,3.125,5.5625,1.125,25.75"},
+        Unbuildable{"FrontPairGivenLastByCard209", "aes-inch",
+                    {"208,3.125,5.5625,1.125,34.375,28.75", "209,3.125,5.5625,1.125,25.75"},
                     {"208,3.125,5.5625,1.125,34.375,28.75", "209,3.125,5.5625,1.125,34.375"},
                     "Dorvane error: Card 209 front channel/shell flange OD is 25.75; it must be greater than "
                     "25.875 in, the outside diameter of the channel it joins."},
@@ -144,12 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A vertical unit's rear option on a rear channel without a tube nozzle
         // on its end; one pass puts the outlet there, and a rear head the option
         // does not close runs as before.
-        Unbuildable{"RearOptionOnATwoPassAEL", "aes-inch", {"203,AEL", "204,25,192,2", "216,6,6,8,8,0,180,0,180", "219,0,1,4"},
-                    {"203,AEL", "204,25,192,2", "216,6,6,8,8,0,180,0,180", "219,0,0,4"},
+        Unbuildable{"RearOptionOnATwoPassAEL", "aes-inch", with(kAel25, {"219,0,1,4"}),
+                    with(kAel25, {"219,0,0,4"}),
                     "Dorvane error: Card 219 rear end option is 1; it must be 0 (none) where no tube nozzle "
                     "sits on the rear end, as on this rear channel (rear head L) with 2 tube passes, whose "
                     "tube nozzles both sit on the front end: the channel would be left without its cover."},
-        Unbuildable{"RearOption3OnATwoPassAEL", "aes-inch", {"203,AEL", "204,25,192,2", "216,6,6,8,8,0,180,0,180", "219,0,3,4"},
+        Unbuildable{"RearOption3OnATwoPassAEL", "aes-inch", with(kAel25, {"219,0,3,4"}),
                     {"203,AEL", "204,25,192,1", "216,6,6,8,8,0,180,0,180", "219,0,3,4"},
                     "Dorvane error: Card 219 rear end option is 3; it must be 0 (none) where no tube nozzle "
                     "sits on the rear end, as on this rear channel (rear head L) with 2 tube passes, whose "
@@ -226,8 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Dorvane error: Card 226 length past the weir is -1; it must be at least 0."},
         // Card 223 item 1 where it acts: every E shell, and a removable bundle
         // other than a kettle's.
-        Unbuildable{"RearShellNozzle2OnAEU", "aes-inch", {"203,AEU", "204,25,192,2", "216,6,6,8,8,0,180,0,180", "223,2,H,R,0"},
-                    {"203,AEU", "204,25,192,2", "216,6,6,8,8,0,180,0,180", "223,1,H,R,0"},
+        Unbuildable{"RearShellNozzle2OnAEU", "aes-inch", with(kAeu25, {"223,2,H,R,0"}),
+                    with(kAeu25, {"223,1,H,R,0"}),
                     "Dorvane error: Card 223 rear shell nozzle position is 2; it must be 0 (over the bundle) "
                     "or 1 (beyond the bundle)."},
         Unbuildable{"RearShellNozzleMinus1OnAES", "aes-inch", {"223,-1,H,R,0"},
