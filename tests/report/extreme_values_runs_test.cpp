@@ -1,9 +1,11 @@
 // Extreme values in every numeric item of a few sound decks: each run either
 // stops on an error or finishes with a report whose every number fits its
 // field (no field of asterisks) and whose component weights are none of them
-// negative.
+// negative. The report lists only the weights above 0, so a negative one
+// shows as a shipping weight below the listed weights with their allowance.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,17 +33,37 @@ bool numberAsAsterisks(const std::string& line) {
   return true;
 }
 
-// The weight of a component weight line ("FLNG#1.....     57. lb"), or 0.
-double listedWeight(const std::string& line) {
+// The weight of a component weight line ("FLNG#1.....     57. lb"), or
+// nothing for another line.
+std::optional<double> listedWeight(const std::string& line) {
   for (const char* unit : {" lb", " kg"}) {
     const std::string u(unit);
     if (line.size() <= u.size() || line.compare(line.size() - u.size(), u.size(), u) != 0) continue;
     std::istringstream in(line.substr(line.rfind(' ', line.size() - u.size() - 1)));
     double weight = 0.0;
-    in >> weight;
-    return weight;
+    if (in >> weight) return weight;
   }
-  return 0.0;
+  return std::nullopt;
+}
+
+// The shipping weight is the component weights (water aside) with a 15 %
+// allowance, rounded up: never below them, each listed to the whole unit.
+void expectShippingCoversTheComponents(const Lines& report, const std::string& deckLine) {
+  static const std::string kShipping = " SHIPPING WEIGHT.........................:";
+  double listed = 0.0;
+  int count = 0;
+  std::optional<double> shipping;
+  for (const std::string& l : report) {
+    if (l.rfind(kShipping, 0) == 0) shipping = std::stod(l.substr(kShipping.size()));
+    if (l.find("WATER WEIGHT") != std::string::npos) continue;
+    if (const std::optional<double> w = listedWeight(l)) {
+      EXPECT_GE(*w, 0.0) << deckLine << ": " << l;
+      listed += *w;
+      ++count;
+    }
+  }
+  if (!shipping || count == 0) return;
+  EXPECT_GE(*shipping, 1.15 * (listed - 0.5 * count)) << deckLine;
 }
 
 struct SweptDeck {
@@ -78,10 +100,8 @@ TEST_P(ExtremeValues, FinishedRunsShowEveryNumberAndNoNegativeWeight) {
         const testing::RunOutput out = testing::runAlone(&rivodo, swept, presets);
         if (out.isev >= 5) continue;
         ++finished;
-        for (const std::string& l : out.report) {
-          EXPECT_FALSE(numberAsAsterisks(l)) << sweptLine << ": " << l;
-          EXPECT_GE(listedWeight(l), 0.0) << sweptLine << ": " << l;
-        }
+        for (const std::string& l : out.report) EXPECT_FALSE(numberAsAsterisks(l)) << sweptLine << ": " << l;
+        expectShippingCoversTheComponents(out.report, sweptLine);
       }
     }
   }
@@ -91,7 +111,10 @@ TEST_P(ExtremeValues, FinishedRunsShowEveryNumberAndNoNegativeWeight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sweep, ExtremeValues,
-    ::testing::Values(SweptDeck{"aes-inch", {"217,11,3.5,11,3.5,13.5,4,13.5,4"}},
+    ::testing::Values(SweptDeck{"aes-inch",
+                                {"217,11,3.5,11,3.5,13.5,4,13.5,4", "207,2.5,3.125,5.5625,1.125,34.375",
+                                 "208,3.125,5.5625,1.125,34.375,28.75", "209,3.125,5.5625,1.125,34.375",
+                                 "210,2.5,4.875,1.0,36.75", "211,2.5625,4.9375,1.0,36.75", "213,4.5,1.125"}},
                       SweptDeck{"bem-metric", {"217,11,3.5,11,3.5,13.5,4,13.5,4"}},
                       SweptDeck{"akt-inch", {"227,6,2.5"}},
                       SweptDeck{"bem-vertical", {}}),
