@@ -94,6 +94,10 @@ void writeComponentWeights(HOSTIO& io, const Array1<float, 30>& W, int32_t UC) {
   static const fmt::Format kRule("(1X,79'-')");
   static const fmt::Format kTitle("(1X,'COMPONENT WEIGHTS')");
   static const fmt::Format kComponent("(1X,A30,1X,F10.0,1X,A2)");
+  // A component of 1,000,000,000 (lb or kg) or more, which only a wall of
+  // about half the radius of the widest kettle on the longest tubes comes
+  // near: the field grows by the extra digits.
+  static const fmt::Format kHeavyComponent("(1X,A30,1X,F0.0,1X,A2)");
   static const fmt::Format kNotice("(1X,'NOTICE:')");
   static const fmt::Format kNotice1("(1X,'Components weights do not include ','the 15% allowance for weld metal')");
   static const fmt::Format kNotice2("(1X,'and miscellaneous attachments.')");
@@ -105,7 +109,10 @@ void writeComponentWeights(HOSTIO& io, const Array1<float, 30>& W, int32_t UC) {
   writeReport(io, kTitle);
   writeReport(io, kBlank);
   for (int I = 1; I <= 30; ++I) {
-    if (W(I) > 0.0f) writeReport(io, kComponent, {WNAME[static_cast<std::size_t>(I - 1)], W(I), unit});
+    if (W(I) > 0.0f) {
+      writeReport(io, fmt::fittingFormat(W(I), kComponent, kHeavyComponent),
+                  {WNAME[static_cast<std::size_t>(I - 1)], W(I), unit});
+    }
   }
   writeReport(io, kBlank);
   writeReport(io, kNotice);
