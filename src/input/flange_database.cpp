@@ -11,7 +11,9 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "dorvane/host_calls.hpp"
 #include "host/file_io.hpp"
@@ -138,29 +140,37 @@ void bonnetOutsideBlock(HOSTIO& io, int32_t NOMSB, const Text<512>& DBPATH) {
   postMessage(io, Msg::DiameterOutsideFlangeFile, kSeverityError, kMessage, {diameter, DBPATH.trimmed()});
 }
 
+// The report block of a damaged record: the frame around `detail`, the
+// line that says what is wrong with it, with the file and the routine that
+// found it.
+void damagedRecordBlock(HOSTIO& io, const fmt::Format& detail, std::initializer_list<fmt::Value> values,
+                        std::string_view routine, const Text<8>& routineWord, const Text<512>& DBPATH) {
+  static const fmt::Format kRule("(1X,79'-')");
+  static const fmt::Format kLine2("(1X,'ERROR: FATAL ERROR ENCOUNTERED - DATA BASE FOR THE REQUESTED')");
+  static const fmt::Format kLine3("(1X,'-----  PRESSURE CLASSIFICATION APPEARS TO BE CORRUPTED.')");
+  static const fmt::Format kFile("(1X,'       FILE: ',A80)");
+  static const fmt::Format kRoutine("(1X,'       ROUTINE: ',A,1X,A8)");
+  static const fmt::Format kSupport("(1X,'       CONTACT ZELM SUPPORT...........')");
+  writeReport(io, kRule);
+  writeReport(io, kLine2);
+  writeReport(io, kLine3);
+  writeReport(io, detail, values);
+  writeReport(io, kFile, {shownPath(DBPATH)});
+  writeReport(io, kRoutine, {routine, routineWord});
+  writeReport(io, kSupport);
+}
+
 // The record's diameter field is not its record number: a damaged or
 // misaligned file. Message 15013 for the shell record, 15014 for the bonnet;
 // the message names the whole path, the report its first 80 characters.
 void corruptRecordBlock(HOSTIO& io, Msg number, int32_t requested, int32_t read, const Text<8>& routineWord,
                         const Text<512>& DBPATH) {
-  static const fmt::Format kRule("(1X,79'-')");
-  static const fmt::Format kLine2("(1X,'ERROR: FATAL ERROR ENCOUNTERED - DATA BASE FOR THE REQUESTED')");
-  static const fmt::Format kLine3("(1X,'-----  PRESSURE CLASSIFICATION APPEARS TO BE CORRUPTED.')");
-  static const fmt::Format kLine4("(1X,'       REQUESTED ID WAS:',I4,'\"',' HOWEVER ID READ IS:',I4,'\"')");
-  static const fmt::Format kLine5("(1X,'       FILE: ',A80)");
-  static const fmt::Format kLine6("(1X,'       ROUTINE: PICKRD ',A8)");
-  static const fmt::Format kLine7("(1X,'       CONTACT ZELM SUPPORT...........')");
+  static const fmt::Format kDetail("(1X,'       REQUESTED ID WAS:',I4,'\"',' HOWEVER ID READ IS:',I4,'\"')");
   static const fmt::Format kMessage(
       "('Dorvane error: Data for the requested pressure',1X,"
       "'classification appears to be corrupted.  Requested',1X,"
       "'ID was ',I4,'\"',' however ID read is ',I4,'\"','.  The',1X,'file is ',A,'.')");
-  writeReport(io, kRule);
-  writeReport(io, kLine2);
-  writeReport(io, kLine3);
-  writeReport(io, kLine4, {requested, read});
-  writeReport(io, kLine5, {shownPath(DBPATH)});
-  writeReport(io, kLine6, {routineWord});
-  writeReport(io, kLine7);
+  damagedRecordBlock(io, kDetail, {requested, read}, "PICKRD", routineWord, DBPATH);
   postMessage(io, number, kSeverityError, kMessage, {requested, read, DBPATH.trimmed()});
 }
 
@@ -168,24 +178,12 @@ void corruptRecordBlock(HOSTIO& io, Msg number, int32_t requested, int32_t read,
 // holds no number. Same frame and numbers as the damaged-record error.
 void unreadableRecordBlock(HOSTIO& io, Msg number, int32_t requested, const Text<8>& routineWord,
                            const Text<512>& DBPATH) {
-  static const fmt::Format kRule("(1X,79'-')");
-  static const fmt::Format kLine2("(1X,'ERROR: FATAL ERROR ENCOUNTERED - DATA BASE FOR THE REQUESTED')");
-  static const fmt::Format kLine3("(1X,'-----  PRESSURE CLASSIFICATION APPEARS TO BE CORRUPTED.')");
-  static const fmt::Format kLine4("(1X,'       RECORD FOR ID',I4,'\"',' COULD NOT BE READ')");
-  static const fmt::Format kLine5("(1X,'       FILE: ',A80)");
-  static const fmt::Format kLine6("(1X,'       ROUTINE: PICKRD ',A8)");
-  static const fmt::Format kLine7("(1X,'       CONTACT ZELM SUPPORT...........')");
+  static const fmt::Format kDetail("(1X,'       RECORD FOR ID',I4,'\"',' COULD NOT BE READ')");
   static const fmt::Format kMessage(
       "('Dorvane error: Data for the requested pressure',1X,"
       "'classification appears to be corrupted.  The record',1X,"
       "'for ID ',I4,'\"',' could not be read.  The',1X,'file is ',A,'.')");
-  writeReport(io, kRule);
-  writeReport(io, kLine2);
-  writeReport(io, kLine3);
-  writeReport(io, kLine4, {requested});
-  writeReport(io, kLine5, {shownPath(DBPATH)});
-  writeReport(io, kLine6, {routineWord});
-  writeReport(io, kLine7);
+  damagedRecordBlock(io, kDetail, {requested}, "PICKRD", routineWord, DBPATH);
   postMessage(io, number, kSeverityError, kMessage, {requested, DBPATH.trimmed()});
 }
 
@@ -210,26 +208,14 @@ constexpr std::array<const char*, 12> kValueNames = {
 // with the record, the value and which of the twelve it is.
 void valueNotAboveZeroBlock(HOSTIO& io, Msg number, int32_t record, int32_t column, float value,
                             const Text<8>& routineWord, const Text<512>& DBPATH) {
-  static const fmt::Format kRule("(1X,79'-')");
-  static const fmt::Format kLine2("(1X,'ERROR: FATAL ERROR ENCOUNTERED - DATA BASE FOR THE REQUESTED')");
-  static const fmt::Format kLine3("(1X,'-----  PRESSURE CLASSIFICATION APPEARS TO BE CORRUPTED.')");
-  static const fmt::Format kLine4("(1X,'       RECORD FOR ID',I4,'\"',' HOLDS ',A,' AS VALUE',I3,' (MUST BE ABOVE 0)')");
-  static const fmt::Format kLine5("(1X,'       FILE: ',A80)");
-  static const fmt::Format kLine6("(1X,'       ROUTINE: PICKFL ',A8)");
-  static const fmt::Format kLine7("(1X,'       CONTACT ZELM SUPPORT...........')");
+  static const fmt::Format kDetail("(1X,'       RECORD FOR ID',I4,'\"',' HOLDS ',A,' AS VALUE',I3,' (MUST BE ABOVE 0)')");
   static const fmt::Format kMessage(
       "('Dorvane error: Data for the requested pressure',1X,"
       "'classification appears to be corrupted.  The record',1X,"
       "'for ID ',I4,'\"',' holds ',A,' as its value ',A,' (',A,'), which must be above 0.  The',1X,"
       "'file is ',A,'.')");
   const std::string shown = fmt::valueText(value);
-  writeReport(io, kRule);
-  writeReport(io, kLine2);
-  writeReport(io, kLine3);
-  writeReport(io, kLine4, {record, shown, column});
-  writeReport(io, kLine5, {shownPath(DBPATH)});
-  writeReport(io, kLine6, {routineWord});
-  writeReport(io, kLine7);
+  damagedRecordBlock(io, kDetail, {record, shown, column}, "PICKFL", routineWord, DBPATH);
   postMessage(io, number, kSeverityError, kMessage,
               {record, shown, fmt::valueText(static_cast<int32_t>(column)),
                kValueNames[static_cast<std::size_t>(column - 1)], DBPATH.trimmed()});
