@@ -26,6 +26,7 @@
 #include "host/file_io.hpp"
 #include "host/messages.hpp"
 #include "host/record_format.hpp"
+#include "input/girth_flanges.hpp"
 #include "host/rounding.hpp"
 
 namespace dorvane {
@@ -478,16 +479,19 @@ void reportNozzleWiderThanPart(State& s, const MainNozzle& n, float size, float 
   reportFatalText(s.io, Msg::ImpossibleDeckValue, text);
 }
 
+// The outside diameter of the channel, wider by its cladding on either side.
+float cladChannelOutsideDiameter(const INPCOM& in, const ThickCall& channel) {
+  return channel.ODOUT + (in.CLADC > 0.0f ? 2.0f * in.CLADC : 0.0f);
+}
+
 }  // namespace
 
 void NOZFIT(State& s, const ThickCall& channel, const ThickCall& shell, int32_t& ISEV) {
   const INPCOM& in = s.inp;
   const bool metric = s.msv.UC == kMetric;
   const bool kettle = s.dflt.TSHELL == "K";
-  // A clad channel is wider by its cladding on either side.
-  const bool cladChannel = in.CLADC > 0.0f;
-  const NozzlePart channelPart{"channel", channel.ODOUT + (cladChannel ? 2.0f * in.CLADC : 0.0f),
-                               channel.IPLATE == 1, cladChannel};
+  const NozzlePart channelPart{"channel", cladChannelOutsideDiameter(in, channel), channel.IPLATE == 1,
+                               in.CLADC > 0.0f};
   // A kettle's shell nozzles sit on its kettle shell, whose wall the shell
   // call worked out.
   const NozzlePart shellPart{kettle ? "kettle shell" : "shell", shell.ODOUT, shell.IPLATE == 1, false};
@@ -525,8 +529,6 @@ struct GivenFlangeDiameter {
   std::vector<Cylinder> joins;
 };
 
-bool lookedUp(int32_t mark) { return mark >= 1 && mark <= 8; }
-
 // "Card 207 cover plate OD is 20; it must be greater than 25.75 in, the
 // outside diameter of the channel it joins." Flange data are inches in both
 // unit systems; a metric run adds the millimetres.
@@ -550,24 +552,25 @@ void checkGirthFlangeFit(State& s, const RunValues& rv, const ThickCall& channel
   const auto& KFLNG = s.msv.KFLNG;
   const Text1& rear = s.dflt.TREAR;
   const bool kettle = s.dflt.TSHELL == "K";
-  const Cylinder channelCylinder{"channel", channel.ODOUT + (in.CLADC > 0.0f ? 2.0f * in.CLADC : 0.0f)};
+  const Cylinder channelCylinder{"channel", cladChannelOutsideDiameter(in, channel)};
   const Cylinder shellCylinder{"shell", shell.ODOUT};
 
   // A diameter is the card's where no flange that shares it was looked up:
   // the database gives the whole pair otherwise. A 0 is no diameter (none
   // given, or the unit has no such flange).
   std::vector<GivenFlangeDiameter> given;
-  if (!lookedUp(KFLNG(1)) && in.DINS(3) > 0.0f) {
+  if (!isFlangeClass(KFLNG(1)) && in.DINS(3) > 0.0f) {
     given.push_back({207, "cover plate OD", in.DINS(3), {channelCylinder}});
   }
-  if (!lookedUp(KFLNG(2)) && !lookedUp(KFLNG(3)) && in.DINS(4) > 0.0f && rv.frontPairCard != 0) {
+  if (!isFlangeClass(KFLNG(2)) && !isFlangeClass(KFLNG(3)) && in.DINS(4) > 0.0f && rv.frontPairCard != 0) {
     GivenFlangeDiameter f{rv.frontPairCard, "front channel/shell flange OD", in.DINS(4), {channelCylinder}};
     // The kettle shell's wide barrel lies beyond the front pair.
     if (!kettle) f.joins.push_back(shellCylinder);
     given.push_back(f);
   }
   // The bonnet's flange alone gives the rear diameter of an S head.
-  const bool rearLookedUp = rear == "S" ? lookedUp(KFLNG(5)) : lookedUp(KFLNG(4)) || lookedUp(KFLNG(5));
+  const bool rearLookedUp =
+      rear == "S" ? isFlangeClass(KFLNG(5)) : isFlangeClass(KFLNG(4)) || isFlangeClass(KFLNG(5));
   if (!rearLookedUp && in.DINS(7) > 0.0f && rv.rearPairCard != 0) {
     GivenFlangeDiameter f{rv.rearPairCard, "rear shell/channel flange OD", in.DINS(7), {}};
     if (!kettle) f.joins.push_back(shellCylinder);

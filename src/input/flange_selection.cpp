@@ -291,8 +291,7 @@ void PICKFL(HOSTIO& io, const Array1<int32_t, 7>& KFLNG, const Text1& TREAR, int
   PICKRC(io, ICLSCH, ICLSSH, NOMID, NOMSB, FILCH, FILSH, TREAR, rows, ISEV);
   if (ISEV >= kIsevFatal) return;
 
-  auto isClass = [](int32_t cls) { return cls >= 1 && cls <= 8; };
-  if (!isClass(ICLSCH) || !isClass(ICLSSH)) return;
+  if (!isFlangeClass(ICLSCH) || !isFlangeClass(ICLSSH)) return;
 
   // The row that holds each class; a class shared by both sides is row 2,
   // the copy of row 1.
@@ -305,7 +304,7 @@ void PICKFL(HOSTIO& io, const Array1<int32_t, 7>& KFLNG, const Text1& TREAR, int
   std::vector<DatabaseTake> takes;
   const bool bonnet = TREAR == "S";
   for (int j = 1; j <= 7; ++j) {
-    if (isClass(KFLNG(j))) addFlangeTakes(takes, j, IROW(KFLNG(j)), TREAR, in);
+    if (isFlangeClass(KFLNG(j))) addFlangeTakes(takes, j, IROW(KFLNG(j)), TREAR, in);
   }
   // The cover plate of a rear channel (rear head L or N) is sized with its
   // flange in the channel's class, and no card gives its thickness: a given
@@ -330,7 +329,7 @@ void PICKFL(HOSTIO& io, const Array1<int32_t, 7>& KFLNG, const Text1& TREAR, int
   for (const DatabaseTake& t : takes) *t.cell = value(t);
   // One set of bolts through the shell's rear flange and the bonnet's:
   // flange 4's, looked up or given.
-  if (bonnet && isClass(KFLNG(5))) in.BOLT(5) = in.BOLT(4);
+  if (bonnet && isFlangeClass(KFLNG(5))) in.BOLT(5) = in.BOLT(4);
 }
 
 }  // namespace dorvane

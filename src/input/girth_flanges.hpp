@@ -88,6 +88,10 @@ void PICKRD(HOSTIO& io, int32_t row, const Text<512>& DBDIR, int32_t M, const Fl
 // tubesheet, shell front, shell rear, rear head at the shell, rear cover,
 // floating head. KFLNG(j): -1 given by the deck, 0 not looked up, 1..8 class.
 
+// A flange mark or design-pressure class that names one of the eight class
+// files: the flange takes its values from the database.
+inline bool isFlangeClass(int32_t mark) { return mark >= 1 && mark <= 8; }
+
 // Front heads A and B: clears the flanges the unit lacks and gives every
 // existing flange the deck did not give its class (15043 for a rear head
 // other than L, M, S, T, U).
