@@ -208,7 +208,8 @@ constexpr std::array<const char*, 12> kValueNames = {
 // with the record, the value and which of the twelve it is.
 void valueNotAboveZeroBlock(HOSTIO& io, Msg number, int32_t record, int32_t column, float value,
                             const Text<8>& routineWord, const Text<512>& DBPATH) {
-  static const fmt::Format kDetail("(1X,'       RECORD FOR ID',I4,'\"',' HOLDS ',A,' AS VALUE',I3,' (MUST BE ABOVE 0)')");
+  static const fmt::Format kDetail(
+      "(1X,'       RECORD FOR ID',I4,'\"',' HOLDS ',A,' AS VALUE',I3,' (MUST BE ABOVE 0)')");
   static const fmt::Format kMessage(
       "('Dorvane error: Data for the requested pressure',1X,"
       "'classification appears to be corrupted.  The record',1X,"

@@ -64,7 +64,8 @@ void rearOptionWithoutTubeNozzle(State& s, int32_t& ISEV) {
   std::string text = "Dorvane error: Card 219 rear end option is " + fmt::valueText(s.msv.IREAR);
   text.append("; it must be 0 (none) where no tube nozzle sits on the rear end, as on this rear channel (rear head ");
   text.append(s.dflt.TREAR.view()).append(") with ").append(fmt::valueText(s.inp.NTP));
-  text.append(" tube passes, whose tube nozzles both sit on the front end: the channel would be left without its cover.");
+  text.append(" tube passes, whose tube nozzles both sit on the front end: the channel would be left without its");
+  text.append(" cover.");
   reportFatalText(s.io, Msg::ImpossibleDeckValue, text);
   raiseFatal(ISEV);
 }
