@@ -958,6 +958,15 @@ const DocumentedFact kRefusalFacts[] = {
                    Twin::None, {}, {}, 5, kRefused},
     DocumentedFact{"CoverPlateOfTheDatabaseRuns", "aes-inch", {"207,2.5,3.125,5.5625,1.125,34.375"}, {}, {},
                    Twin::Same, {}},
+    // Only a diameter the run takes from the card is held to the cylinders:
+    // a card with an item at 0 is looked up whole; a kettle's front pair
+    // joins its channel, not the wide kettle shell.
+    DocumentedFact{"CoverPlateOfACardNotGivenIsTheDatabases", "aes-inch", {"207,2.5,3.125,5.5625,0,20"},
+                   {" COVER PLATE OD.................: 34.3750"}},
+    DocumentedFact{"KettleFrontPairBeyondItsChannelRuns",
+                   "akt-inch",
+                   {"208,3.125,5.5625,1.125,36,28.75", "209,3.125,5.5625,1.125,36"},
+                   {" FRONT CHANNEL/SHELL FLANGE OD..: 36.0000"}},
     // Card 216: orientations 0 to 360.
     DocumentedFact{"OrientationBelow0IsRefused", "aes-inch", {"216,6,6,8,8,-90,180,0,180"}, {}, {}, Twin::None, {},
                    {}, 5, kRefused},
@@ -999,11 +1008,15 @@ const DocumentedFact kRefusalFacts[] = {
                    {}, 5, kRefused},
     DocumentedFact{"RearShellNozzle2OnAKettleRunsAs0", "akt-inch", {"223,2,H,R,0"}, {}, {}, Twin::Same,
                    {"223,0,H,R,0"}},
+    DocumentedFact{"RearShellNozzle2OnAFixedHShellRunsAs0", "ahl-inch", {"223,2,H,R,0"}, {}, {}, Twin::Same,
+                   {"223,0,H,R,0"}},
     // Card 226: a negative weir distance, an orientation below 0.
     DocumentedFact{"NegativeWeirDistanceIsRefused", "akt-inch", {"226,2,0,-999"}, {}, {}, Twin::None, {}, {}, 5,
                    kRefused},
     DocumentedFact{"S3OrientationBelow0IsRefused", "akt-inch", {"226,2,-100,36"}, {}, {}, Twin::None, {}, {}, 5,
                    kRefused},
+    DocumentedFact{"S3OrientationAbove360OnAnAESIsRefused", "aes-inch", {"226,6,400,36"}, {}, {}, Twin::None, {},
+                   {}, 5, kRefused},
     // Card 227: a kettle's S3 flange wider than its pipe.
     DocumentedFact{"S3FlangeInsideItsPipeIsRefused", "akt-inch", {"226,4,0,36", "227,3,2"}, {}, {}, Twin::None, {},
                    {}, 5, kRefused},
@@ -1017,6 +1030,29 @@ const DocumentedFact kRefusalFacts[] = {
                    {" DESIGN TEMPERATURE       (DEG C)  -10.00      150.0"}},
 };
 INSTANTIATE_TEST_SUITE_P(RefusalsAndWhatRuns, DocumentedFactRun, ::testing::ValuesIn(kRefusalFacts), kFactName);
+
+// The lines: every item the document lists as a whole-number item refuses a
+// point (message 15035), written where it would otherwise run.
+TEST(DeckDocument, EveryListedWholeNumberItemRefusesAPoint) {
+  const struct {
+    const char* example;
+    const char* card;
+  } items[] = {
+      {"aes-inch", "204,25,192,2.0"}, {"aes-inch", "206,0.85,0.85,3.0,3,0,0"},
+      {"aes-inch", "206,0.85,0.85,3,3.0,0,0"}, {"aes-inch", "206,0.85,0.85,3,3,0.0,0"},
+      {"aes-inch", "206,0.85,0.85,3,3,0,0.0"}, {"aes-inch", "218,0.0,0,1"}, {"aes-inch", "218,0,0.0,1"},
+      {"bem-vertical", "219,1.0,1,4"}, {"bem-vertical", "219,1,1.0,4"}, {"bem-vertical", "219,1,1,4.0"},
+      {"aes-inch", "220,0.75,0.0,0.083,380,0,1.75"}, {"aes-inch", "221,0,12,0.0"}, {"akt-inch", "222,48,1.0,1,1"},
+      {"akt-inch", "222,48,1,1.0,1"}, {"akt-inch", "222,48,1,1,1.0"}, {"aes-inch", "223,0.0,H,R,0"},
+      {"aes-inch", "223,0,H,R,0.0"}, {"aes-inch", "224,1.0,1,1,1"}, {"aes-inch", "224,1,1.0,1,1"},
+      {"aes-inch", "224,1,1,1.0,1"}, {"aes-inch", "224,1,1,1,1.0"}, {"aes-inch", "225,1.0"}, {"aes-inch", "228,0.0"},
+  };
+  for (const auto& item : items) {
+    const testing::RunOutput out = testing::runExample(&rivodo, item.example, {item.card});
+    EXPECT_EQ(out.isev, 5) << item.card;
+    EXPECT_EQ(messageNumbers(out), Numbers{15035}) << item.card;
+  }
+}
 
 // ---------------------------------------------------------------- card 201
 
